@@ -1,0 +1,23 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::variant<Options, int> parseCommandLine(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"lookout: a point-and-click hidden-object game"};
+    cli.add_flag("--headless", o.headless, "run without a window (deterministic frames)");
+    cli.add_option("--data-dir", o.dataDir, "folder of the save file and the log");
+    cli.add_option("--scene", o.scene, "build number of the first scene (0 is the title)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--script", o.script, "script file to run, or - for standard input");
+    cli.add_option("--dt", o.dt, "frame step in seconds of the headless backend")->check(CLI::PositiveNumber);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+#include <variant>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;           // empty: the platform's data folder
+    int scene = 0;                 // build number to start in
+    std::string script;            // file, or "-" for standard input
+    double dt = 1.0 / 60.0;        // fixed frame step of the headless backend
+};
+
+// Returns the options, or the exit code when the command line was handled already (help, error).
+std::variant<Options, int> parseCommandLine(int argc, char** argv);
+
+}  // namespace app
