@@ -1,0 +1,197 @@
+#include "engine/core/codecs.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/core/registry.h"
+
+namespace engine {
+
+namespace {
+std::string describe(const Json& j) {
+    std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (s.size() > 60) s = s.substr(0, 57) + "...";
+    return s;
+}
+}  // namespace
+
+void LoadContext::fail(std::string_view expected, const Json& got) const {
+    fail("expected " + std::string(expected) + ", got " + describe(got));
+}
+
+void LoadContext::fail(std::string_view message) const {
+    std::string m = file;
+    if (!objectPath.empty()) m += ": object '" + objectPath + "'";
+    if (!field.empty()) m += ": field '" + field + "'";
+    m += ": ";
+    m += message;
+    throw LoadError(m);
+}
+
+GameObject& LoadContext::object(std::string_view path) const {
+    GameObject* o = findObject ? findObject(path) : nullptr;
+    if (!o) fail("no object at path '" + std::string(path) + "'");
+    return *o;
+}
+
+Json floatToJson(float v) {
+    if (!std::isfinite(v)) return nullptr;
+    // The shortest text that reads back as the same float, so 0.8f is written 0.8.
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+}
+
+namespace {
+bool readFloats(const Json& j, float* out, size_t min, size_t max) {
+    if (!j.is_array() || j.size() < min || j.size() > max) return false;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+}  // namespace
+
+void FieldCodec<Vec2>::read(const Json& j, Vec2& v, LoadContext& ctx) {
+    float f[2];
+    if (!readFloats(j, f, 2, 2)) ctx.fail("[x, y]", j);
+    v = {f[0], f[1]};
+}
+
+void FieldCodec<Vec3>::read(const Json& j, Vec3& v, LoadContext& ctx) {
+    float f[3] = {0, 0, 0};
+    if (!readFloats(j, f, 2, 3)) ctx.fail("[x, y] or [x, y, z]", j);
+    v = {f[0], f[1], f[2]};
+}
+
+void FieldCodec<Color>::read(const Json& j, Color& v, LoadContext& ctx) {
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        unsigned r, g, b, a = 255;
+        const bool ok = s.size() >= 7 && s[0] == '#' &&
+                        ((s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+                         (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4));
+        if (!ok) ctx.fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"", j);
+        v = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return;
+    }
+    float f[4] = {1, 1, 1, 1};
+    if (!readFloats(j, f, 3, 4)) ctx.fail("a colour \"#RRGGBB\" or [r, g, b, a] in 0..1", j);
+    v = {f[0], f[1], f[2], f[3]};
+}
+
+Json FieldCodec<Color>::write(Color v) {
+    return Json::array({floatToJson(v.r), floatToJson(v.g), floatToJson(v.b), floatToJson(v.a)});
+}
+
+namespace {
+MethodArg readArg(ArgKind kind, const Json& j, LoadContext& ctx) {
+    switch (kind) {
+        case ArgKind::Int:
+            if (!j.is_number_integer()) ctx.fail("a whole-number argument", j);
+            return j.get<int>();
+        case ArgKind::Float:
+            if (!j.is_number()) ctx.fail("a number argument", j);
+            return j.get<float>();
+        case ArgKind::Bool:
+            if (!j.is_boolean()) ctx.fail("a true/false argument", j);
+            return j.get<bool>();
+        case ArgKind::String:
+            if (!j.is_string()) ctx.fail("a string argument", j);
+            return j.get<std::string>();
+        case ArgKind::None: break;
+    }
+    ctx.fail("no argument (the method takes none)", j);
+}
+
+Json writeArg(const MethodArg& a) {
+    return std::visit(
+        [](auto&& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return nullptr;
+            else
+                return v;
+        },
+        a);
+}
+}  // namespace
+
+void FieldCodec<EventList>::read(const Json& j, EventList& v, LoadContext& ctx) {
+    if (!j.is_array()) ctx.fail("a list of {\"target\", \"component\", \"method\", \"arg\"}", j);
+    EventList out;
+    const std::string field = ctx.field;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.field = field + "[" + std::to_string(i) + "]";
+        const Json& e = j[i];
+        if (!e.is_object() || !e.contains("target") || !e["target"].is_string() || !e.contains("method") ||
+            !e["method"].is_string())
+            ctx.fail("{\"target\": path, \"method\": name, ...}", e);
+        for (auto& [key, _] : e.items())
+            if (key != "target" && key != "component" && key != "method" && key != "arg")
+                ctx.fail("unknown key '" + key + "' in an event binding");
+        GameObject& target = ctx.object(e["target"].get<std::string>());
+        const std::string method = e["method"].get<std::string>();
+        const std::string component = e.value("component", std::string());
+        EventBinding b;
+        b.method = method;
+        if (component == "GameObject") {
+            if (method != "SetActive") ctx.fail("objects bind only \"SetActive\", not '" + method + "'");
+            b.object = Ref<GameObject>(&target);
+            if (e.contains("arg")) b.arg = readArg(ArgKind::Bool, e["arg"], ctx);
+            else b.dynamic = true;
+            out.bindings.push_back(std::move(b));
+            continue;
+        }
+        Component* chosen = nullptr;
+        const MethodInfo* m = nullptr;
+        for (auto& c : target.components()) {
+            const TypeInfo* t = c->type();
+            if (!t || (!component.empty() && !t->isA(component))) continue;
+            if ((m = t->method(method))) {
+                chosen = c.get();
+                break;
+            }
+        }
+        if (!chosen)
+            ctx.fail("object '" + target.path() + "' has no " + (component.empty() ? "component" : component) +
+                     " with a bindable method '" + method + "'");
+        b.target = Ref<Component>(chosen);
+        if (e.contains("arg"))
+            b.arg = readArg(m->arg, e["arg"], ctx);
+        else
+            b.dynamic = m->arg != ArgKind::None;
+        out.bindings.push_back(std::move(b));
+    }
+    ctx.field = field;
+    v = std::move(out);
+}
+
+Json FieldCodec<EventList>::write(const EventList& v) {
+    Json out = Json::array();
+    for (auto& b : v.bindings) {
+        Json e;
+        if (b.object) {
+            e["target"] = b.object->path();
+            e["component"] = "GameObject";
+        } else {
+            e["target"] = b.target ? Json(b.target->gameObject().path()) : Json(nullptr);
+            if (b.target) e["component"] = std::string(b.target->typeName());
+        }
+        e["method"] = b.method;
+        if (!b.dynamic) e["arg"] = writeArg(b.arg);
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void FieldCodec<EventList>::copy(const EventList& from, EventList& to, const CloneMap& map) {
+    to = from;
+    for (auto& b : to.bindings) {
+        b.target = Ref<Component>(map.map(b.target.get()));
+        b.object = Ref<GameObject>(map.map(b.object.get()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,544 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/assets.h"
+#include "engine/core/clone.h"
+#include "engine/core/loader.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+
+namespace engine {
+
+// Lifecycle calls are guarded: a fault in one behaviour is logged and ends that call only, as the game's
+// operations expect (a failed save ends the tap that asked for it, not the program).
+class Lifecycle {
+public:
+    template <class F>
+    static void guarded(Component& c, const char* what, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            log().error("{} of {} on '{}' failed: {}", what, c.typeName(), c.owner_->path(), e.what());
+        }
+    }
+};
+
+struct Engine::RoutineEntry {
+    uint64_t id;
+    Ref<Component> owner;
+    bool stopsOnHide;
+    bool cancelled = false;
+    uint64_t startedFrame;
+    std::vector<Routine::Handle> stack;  // the running routine and the routines it awaits, innermost last
+    ~RoutineEntry() {
+        for (auto h : stack) h.destroy();
+    }
+};
+
+Engine::Engine(EngineConfig config)
+    : config_(config),
+      active_(std::make_unique<Scene>(*this, -1, "Untitled")),
+      persistent_(std::make_unique<Scene>(*this, -1, "Persistent")) {
+    active_->live_ = true;
+    persistent_->live_ = true;
+}
+
+Engine::~Engine() {
+    tearDown(*active_);
+    tearDown(*persistent_);
+    routines_.clear();
+}
+
+void Engine::setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+void Engine::addFrameHook(int order, std::function<void(Engine&)> hook) {
+    hooks_.emplace_back(order, std::move(hook));
+    std::stable_sort(hooks_.begin(), hooks_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::step(double realDt) {
+    if (!(realDt >= 0)) realDt = 0;
+    time_.realtimeSinceStartup += realDt;
+    time_.unscaledDeltaTime = static_cast<float>(std::min<double>(realDt, config_.maxDeltaTime));
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    dispatcher_.drain();
+    runPendingStarts();
+    runSteps(false);
+    runRoutines();
+    runInvokes();
+    for (auto& [order, hook] : hooks_) hook(*this);
+    runSteps(true);
+    flush();
+}
+
+void Engine::runPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        auto orderOf = [](const Ref<Component>& r) {
+            const Component* c = r.get();
+            if (!c || !c->type()) return 0;
+            const Scene* s = c->gameObject().scene();
+            if (s) {
+                auto it = s->startOrder.find(c->type()->name);
+                if (it != s->startOrder.end()) return it->second;
+            }
+            return c->type()->startOrder;
+        };
+        std::stable_sort(batch.begin(), batch.end(), [&](auto& a, auto& b) { return orderOf(a) < orderOf(b); });
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->shown_ || !c->isActiveAndEnabled()) continue;  // queued again when shown
+            c->started_ = true;
+            Lifecycle::guarded(*c, "start", [&] { c->onStart(); });
+        }
+    }
+}
+
+void Engine::collectSteppers(GameObject& o, std::vector<Component*>& out) {
+    if (!o.activeSelf_) return;
+    for (auto& c : o.components_)
+        if (c->shown_ && c->started_) out.push_back(c.get());
+    for (auto& ch : o.children_) collectSteppers(*ch, out);
+}
+
+void Engine::runSteps(bool late) {
+    steppers_.clear();
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (auto& root : s->roots_) collectSteppers(*root, steppers_);
+    for (Component* c : steppers_) {
+        if (!c->shown_) continue;  // hidden earlier in this frame
+        if (late)
+            Lifecycle::guarded(*c, "late step", [&] { c->onLateStep(); });
+        else
+            Lifecycle::guarded(*c, "step", [&] { c->onStep(); });
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(&c);
+}
+
+void Engine::showTree(GameObject& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.activeInHierarchy()) return;  // a wake hid the object again
+        Component* c = o.components_[i].get();
+        if (c->destroyQueued_) continue;
+        if (!c->woken_) {
+            c->woken_ = true;
+            Lifecycle::guarded(*c, "wake", [&] { c->onWake(); });
+        }
+        if (c->enabled_ && !c->shown_ && o.activeInHierarchy()) {
+            c->shown_ = true;
+            Lifecycle::guarded(*c, "show", [&] { c->onShow(); });
+            queueStart(*c);
+        }
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) {
+        GameObject* ch = o.children_[i].get();
+        if (ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
+    }
+}
+
+void Engine::hideTree(GameObject& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i].get();
+        if (!c->shown_) continue;
+        c->shown_ = false;
+        stopRoutinesOf(*c, true);
+        Lifecycle::guarded(*c, "hide", [&] { c->onHide(); });
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->activeSelf_) hideTree(*o.children_[i]);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(std::move(name));
+    GameObject& o = *owned;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+        setSceneRecursive(o, parent->scene_);
+    } else {
+        active_->adopt(std::move(owned));
+    }
+    if (o.isLive() && o.activeInHierarchy()) showTree(o);
+    return o;
+}
+
+GameObject& Engine::instantiate(const Template& source, GameObject* parent, bool keepWorld) {
+    return instantiate(source.root(), parent, keepWorld);
+}
+
+GameObject& Engine::instantiate(const GameObject& source, GameObject* parent, bool keepWorld) {
+    auto owned = deepCopy(source);
+    GameObject& copy = *owned;
+    const Vec3 worldPos = source.transform().position();
+    const float worldRot = source.transform().rotation();
+    const Vec3 worldScale = source.transform().lossyScale();
+    if (parent) {
+        copy.parent_ = parent;
+        parent->children_.push_back(std::move(owned));
+        setSceneRecursive(copy, parent->scene_);
+        if (keepWorld) {
+            copy.transform().setLocalRotation(worldRot - parent->transform().rotation());
+            const Vec3 ps = parent->transform().lossyScale();
+            copy.transform().setLocalScale({ps.x ? worldScale.x / ps.x : 0, ps.y ? worldScale.y / ps.y : 0,
+                                            ps.z ? worldScale.z / ps.z : 0});
+            copy.transform().setPosition(worldPos);
+        }
+    } else {
+        active_->adopt(std::move(owned));
+        copy.transform().setLocalPosition(worldPos);
+        copy.transform().setLocalRotation(worldRot);
+        copy.transform().setLocalScale(worldScale);
+    }
+    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
+    return copy;
+}
+
+void Engine::destroy(GameObject& object, float delaySeconds) {
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(&object), time_.time + delaySeconds});
+        return;
+    }
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void Engine::markPersistent(GameObject& root) {
+    if (root.parent_ || root.scene_ == persistent_.get()) return;
+    auto owned = root.scene_->release(root);
+    if (owned) persistent_->adopt(std::move(owned));
+}
+
+namespace {
+void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) {
+    if (!o.activeSelf()) return;
+    if (o.tag == tag) {
+        out.push_back(const_cast<GameObject*>(&o));
+        if (firstOnly) return;
+    }
+    for (auto& ch : o.children()) {
+        collectTagged(*ch, tag, out, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+}  // namespace
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (auto& root : s->roots()) {
+            collectTagged(*root, tag, out, true);
+            if (!out.empty()) return out.front();
+        }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (Scene* s : {active_.get(), persistent_.get()})
+        for (auto& root : s->roots()) collectTagged(*root, tag, out, false);
+    return out;
+}
+
+GameObject* Engine::find(std::string_view path) const {
+    if (GameObject* o = active_->find(path)) return o;
+    return persistent_->find(path);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Engine::startRoutine(Component& owner, Routine routine, bool stopsOnHide) {
+    auto h = routine.release();
+    if (!h) return {};
+    if (stopsOnHide && !owner.isActiveAndEnabled()) {
+        // Starting a routine on a hidden object does nothing, as the routine would stop at once.
+        log().warn("routine not started: {} on '{}' is not shown", owner.typeName(), owner.gameObject().path());
+        h.destroy();
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->owner = Ref<Component>(&owner);
+    entry->stopsOnHide = stopsOnHide;
+    entry->startedFrame = time_.frameCount;
+    entry->stack.push_back(h);
+    const uint64_t id = entry->id;
+    RoutineEntry* raw = entry.get();
+    routines_.push_back(std::move(entry));
+    if (!advance(*raw)) raw->cancelled = true;
+    return RoutineHandle{id};
+}
+
+void Engine::stopRoutine(RoutineHandle handle) {
+    for (auto& e : routines_)
+        if (e->id == handle.id) e->cancelled = true;
+}
+
+void Engine::stopRoutinesOf(const Component& owner, bool onlyThoseStoppedByHide) {
+    for (auto& e : routines_)
+        if (e->owner.get() == &owner && (e->stopsOnHide || !onlyThoseStoppedByHide)) e->cancelled = true;
+}
+
+// Resumes the innermost routine of the entry, unwinding finished ones into their parents. False: all done.
+bool Engine::advance(RoutineEntry& e) {
+    while (!e.stack.empty()) {
+        Routine::Handle top = e.stack.back();
+        top.resume();
+        if (e.cancelled) return true;  // stopped from inside; frames are freed after the loop
+        auto& p = top.promise();
+        if (top.done()) {
+            if (p.error) {
+                try {
+                    std::rethrow_exception(p.error);
+                } catch (const std::exception& ex) {
+                    const Component* c = e.owner.get();
+                    log().error("routine of {} failed: {}", c ? std::string(c->typeName()) : "a destroyed object",
+                                ex.what());
+                }
+                return false;  // a failure ends the whole routine, awaiting parents included
+            }
+            top.destroy();
+            e.stack.pop_back();
+            continue;  // the parent resumes now, in the same frame
+        }
+        if (p.wait == WaitKind::Child) {
+            Routine::Handle child = p.child;
+            p.child = {};
+            p.wait = WaitKind::None;
+            e.stack.push_back(child);
+            continue;
+        }
+        if (p.wait == WaitKind::ScaledSeconds) p.resumeAt = time_.time + p.amount;
+        if (p.wait == WaitKind::RealSeconds) p.resumeAt = time_.realtimeSinceStartup + p.amount;
+        p.armed = true;
+        return true;
+    }
+    return false;
+}
+
+void Engine::runRoutines() {
+    constexpr double kEpsilon = 1e-6;
+    // Index loop: routines may start routines while they run.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = *routines_[i];
+        if (e.cancelled || e.startedFrame == time_.frameCount) continue;
+        const Component* owner = e.owner.get();
+        if (!owner || (e.stopsOnHide && !owner->isActiveAndEnabled())) {
+            e.cancelled = true;
+            continue;
+        }
+        auto& p = e.stack.back().promise();
+        bool ready = false;
+        switch (p.wait) {
+            case WaitKind::ScaledSeconds: ready = time_.time + kEpsilon >= p.resumeAt; break;
+            case WaitKind::RealSeconds: ready = time_.realtimeSinceStartup + kEpsilon >= p.resumeAt; break;
+            case WaitKind::Until: {
+                try {
+                    ready = p.until();
+                } catch (const std::exception& ex) {
+                    log().error("routine wait condition failed: {}", ex.what());
+                    e.cancelled = true;
+                }
+                break;
+            }
+            default: ready = true; break;
+        }
+        if (ready && !e.cancelled && !advance(*routines_[i])) routines_[i]->cancelled = true;
+    }
+    std::erase_if(routines_, [](auto& e) { return e->cancelled; });
+}
+
+void Engine::invokeRepeating(Component& owner, std::string method, float delay, float interval) {
+    invokes_.push_back({Ref<Component>(&owner), std::move(method), time_.time + delay, interval});
+}
+
+void Engine::cancelInvoke(const Component& owner, std::string_view method) {
+    std::erase_if(invokes_, [&](const Invoke& inv) {
+        const Component* c = inv.owner.get();
+        return !c || (c == &owner && (method.empty() || inv.method == method));
+    });
+}
+
+void Engine::runInvokes() {
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        Component* c = invokes_[i].owner.get();
+        if (!c || time_.time + 1e-6 < invokes_[i].next) continue;
+        const std::string method = invokes_[i].method;
+        if (invokes_[i].interval < 0)
+            invokes_[i].owner.reset();
+        else
+            invokes_[i].next += std::max(invokes_[i].interval, 1e-4f);
+        if (c->gameObject().activeInHierarchy()) Lifecycle::guarded(*c, "invoke", [&] { callMethod(*c, method); });
+    }
+    std::erase_if(invokes_, [](const Invoke& inv) { return !inv.owner; });
+}
+
+// ---------------------------------------------------------------- end of frame
+
+void Engine::destroyNow(GameObject& o) {
+    if (o.isLive() && o.activeInHierarchy()) hideTree(o);
+    std::vector<Component*> all;
+    o.getComponentsInChildren<Component>(all, true);
+    for (Component* c : all) {
+        stopRoutinesOf(*c, false);
+        if (c->woken_) Lifecycle::guarded(*c, "destroy", [&] { c->onDestroy(); });
+    }
+    if (o.parent_) {
+        auto& list = o.parent_->children_;
+        std::erase_if(list, [&](auto& p) { return p.get() == &o; });
+    } else if (o.scene_) {
+        o.scene_->release(o);  // the returned owner deletes it here
+    }
+}
+
+void Engine::flush() {
+    for (auto& d : delayedDestroys_)
+        if (d.object && time_.time + 1e-6 >= d.at) {
+            destroy(*d.object);
+            d.object.reset();
+        }
+    std::erase_if(delayedDestroys_, [](auto& d) { return !d.object; });
+
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            if (c->shown_) {
+                c->shown_ = false;
+                Lifecycle::guarded(*c, "hide", [&] { c->onHide(); });
+            }
+            stopRoutinesOf(*c, false);
+            if (c->woken_) Lifecycle::guarded(*c, "destroy", [&] { c->onDestroy(); });
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [&](auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects)
+            if (GameObject* o = ref.get()) destroyNow(*o);
+    }
+
+    advancePendingLoads();
+    if (requestedScene_ >= 0) {
+        const int n = requestedScene_;
+        requestedScene_ = -1;
+        try {
+            loadSceneNow(n);
+        } catch (const LoadError& e) {
+            log().error("scene {} not loaded: {}", n, e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::tearDown(Scene& scene) {
+    for (auto& root : scene.roots_)
+        if (root->activeSelf_) hideTree(*root);
+    std::vector<Component*> all;
+    for (auto& root : scene.roots_) root->getComponentsInChildren<Component>(all, true);
+    for (Component* c : all) {
+        stopRoutinesOf(*c, false);
+        if (c->woken_) Lifecycle::guarded(*c, "destroy", [&] { c->onDestroy(); });
+    }
+    scene.live_ = false;
+    scene.roots_.clear();
+    std::erase_if(routines_, [](auto& e) { return !e->owner; });
+}
+
+Scene& Engine::newScene(std::string name, int buildIndex) {
+    tearDown(*active_);
+    active_ = std::make_unique<Scene>(*this, buildIndex, std::move(name));
+    active_->live_ = true;
+    return *active_;
+}
+
+std::unique_ptr<Scene> Engine::prepareScene(int buildIndex) {
+    const std::string path = Assets::scenePath(buildIndex);
+    auto scene = std::make_unique<Scene>(*this, buildIndex, path);
+    loadSceneFile(Assets::fullPath(path + ".json"), *scene);
+    return scene;
+}
+
+void Engine::activate(std::unique_ptr<Scene> scene) {
+    tearDown(*active_);
+    active_ = std::move(scene);
+    active_->live_ = true;
+    for (size_t i = 0; i < active_->roots_.size(); ++i)
+        if (active_->roots_[i]->activeSelf_) showTree(*active_->roots_[i]);
+    if (onSceneLoaded) onSceneLoaded(*active_);
+}
+
+Scene& Engine::loadSceneNow(int buildIndex) {
+    activate(prepareScene(buildIndex));
+    return *active_;
+}
+
+void Engine::loadScene(int buildIndex) { requestedScene_ = buildIndex; }
+
+std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
+    auto load = std::make_shared<SceneLoad>();
+    load->buildIndex = buildIndex;
+    pendingLoads_.push_back({load, nullptr, 0});
+    return load;
+}
+
+// A load reads and builds the scene over two frames, then waits at 0.9 for its activation.
+void Engine::advancePendingLoads() {
+    for (size_t i = 0; i < pendingLoads_.size(); ++i) {
+        PendingLoad& p = pendingLoads_[i];
+        if (p.stage == 0) {
+            p.load->progress = 0.45f;
+            p.stage = 1;
+        } else if (p.stage == 1) {
+            try {
+                p.prepared = prepareScene(p.load->buildIndex);
+                p.load->progress = 0.9f;
+                p.stage = 2;
+            } catch (const LoadError& e) {
+                log().error("scene {} not loaded: {}", p.load->buildIndex, e.what());
+                p.load->failed = true;
+                p.load->isDone = true;
+                p.stage = 3;
+            }
+        } else if (p.stage == 2 && p.load->allowActivation) {
+            auto load = p.load;
+            auto scene = std::move(p.prepared);
+            p.stage = 3;
+            activate(std::move(scene));
+            load->progress = 1;
+            load->isDone = true;
+        }
+    }
+    std::erase_if(pendingLoads_, [](auto& p) { return p.stage == 3; });
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+// The frame loop and everything that lives as long as it: scenes, clocks, routines, deferred destruction.
+// One frame, in this order: posted work, pending starts, steps, routines and timers, late steps,
+// end-of-frame flush (destruction, scene switch). The backend draws after the flush.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+class Template;
+
+struct EngineConfig {
+    float maxDeltaTime = 1.0f / 3.0f;  // a long stall does not become one huge step
+};
+
+// A scene load in progress. Progress climbs to 0.9 and holds there until activation is allowed.
+struct SceneLoad {
+    int buildIndex = 0;
+    float progress = 0;
+    bool allowActivation = true;
+    bool isDone = false;
+    bool failed = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- clocks
+    const Time& time() const { return time_; }
+    void setTimeScale(float scale);
+    Random& random() { return random_; }
+    MainThreadDispatcher& mainThread() { return dispatcher_; }
+
+    // --- frames
+    void step(double realDeltaSeconds);
+    // Extra work of a service run each frame after the routines (tweens, animators...). Lower order first.
+    void addFrameHook(int order, std::function<void(Engine&)> hook);
+
+    // --- scenes
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    // Replaces the active scene with an empty one at once (tests and tools build scenes in code).
+    Scene& newScene(std::string name = "Untitled", int buildIndex = -1);
+    // Loads a scene file now, replacing the active scene; throws LoadError and keeps the old scene on failure.
+    Scene& loadSceneNow(int buildIndex);
+    // Switches at the end of this frame.
+    void loadScene(int buildIndex);
+    std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+    void markPersistent(GameObject& root);
+    // Called after a scene went live (every object shown, starts queued).
+    std::function<void(Scene&)> onSceneLoaded;
+
+    // --- objects
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Deep copy of a template's root or of any object. References inside the copied tree point into the copy.
+    GameObject& instantiate(const Template& source, GameObject* parent = nullptr, bool keepWorld = false);
+    GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr, bool keepWorld = false);
+    void destroy(GameObject& object, float delaySeconds = 0);
+    void destroy(Component& component);
+
+    // Shown objects only, in the active scene, then the persistent one.
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // "Root/Child" in the active scene, then the persistent one; inactive objects count.
+    GameObject* find(std::string_view path) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (Scene* s : {active_.get(), persistent_.get()})
+            for (auto& root : s->roots())
+                if (auto* c = root->getComponentInChildren<T>(includeInactive)) return c;
+        return nullptr;
+    }
+
+    // --- routines (used through Component)
+    RoutineHandle startRoutine(Component& owner, Routine routine, bool stopsOnHide);
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutinesOf(const Component& owner, bool onlyThoseStoppedByHide);
+    void invokeRepeating(Component& owner, std::string method, float delay, float interval);
+    void cancelInvoke(const Component& owner, std::string_view method);
+    size_t runningRoutines() const { return routines_.size(); }
+
+    // --- lifecycle plumbing used by GameObject and Component
+    void queueStart(Component& c);
+    void showTree(GameObject& object);
+    void hideTree(GameObject& object);
+
+private:
+    struct RoutineEntry;
+    struct Invoke {
+        Ref<Component> owner;
+        std::string method;
+        double next;
+        float interval;  // < 0: once
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+    struct PendingLoad {
+        std::shared_ptr<SceneLoad> load;
+        std::unique_ptr<Scene> prepared;
+        int stage = 0;
+    };
+
+    void runPendingStarts();
+    void runSteps(bool late);
+    void runRoutines();
+    bool advance(RoutineEntry& entry);
+    void runInvokes();
+    void advancePendingLoads();
+    void flush();
+    void destroyNow(GameObject& object);
+    void tearDown(Scene& scene);
+    void activate(std::unique_ptr<Scene> scene);
+    std::unique_ptr<Scene> prepareScene(int buildIndex);
+    void collectSteppers(GameObject& object, std::vector<Component*>& out);
+
+    EngineConfig config_;
+    Time time_;
+    Random random_;
+    MainThreadDispatcher dispatcher_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    uint64_t nextRoutineId_ = 1;
+    std::vector<Invoke> invokes_;
+    std::vector<std::pair<int, std::function<void(Engine&)>>> hooks_;
+    std::vector<PendingLoad> pendingLoads_;
+    int requestedScene_ = -1;
+    std::vector<Component*> steppers_;
+};
+
+}  // namespace engine

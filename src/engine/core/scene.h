@@ -1,0 +1,44 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name);
+    ~Scene();
+    Engine& engine() const { return engine_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+    bool isLive() const { return live_; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+    // Adds a root object, taking ownership. Not shown: the caller decides when it goes live.
+    GameObject& adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> release(GameObject& root);
+    // "Root/Child", from the root objects' names; inactive objects count.
+    GameObject* find(std::string_view path) const;
+
+    // Start order per component type name: lower starts first; types not listed use their registered order.
+    std::map<std::string, int, std::less<>> startOrder;
+
+private:
+    friend class Engine;
+    friend class Transform;
+    Engine& engine_;
+    int buildIndex_;
+    std::string name_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+void setSceneRecursive(GameObject& object, Scene* scene);
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "support/recorder.h"
+
+#include "engine/core/registry.h"
+
+namespace testing_support {
+std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+}
+}  // namespace testing_support
+
+using testing_support::EarlyRecorder;
+using testing_support::Recorder;
+
+ENGINE_REGISTER(Recorder) {
+    type.field("label", &Recorder::label)
+        .field("other", &Recorder::other)
+        .field("peer", &Recorder::peer)
+        .field("calls", &Recorder::calls)
+        .method("Ping", &Recorder::Ping)
+        .method("Add", &Recorder::Add);
+}
+
+ENGINE_REGISTER(EarlyRecorder) { type.base<Recorder>().startOrder(-10); }

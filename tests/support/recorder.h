@@ -1,0 +1,38 @@
+#pragma once
+// A component that writes every lifecycle call into a shared journal, for order tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/codecs.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace testing_support {
+
+std::vector<std::string>& journal();
+
+class Recorder : public engine::Component {
+public:
+    std::string label;
+    engine::Ref<engine::GameObject> other;
+    engine::Ref<Recorder> peer;
+    int calls = 0;
+    void Ping() { journal().push_back(label + ":ping"); ++calls; }
+    void Add(int n) { calls += n; }
+
+protected:
+    void onWake() override { note("wake"); }
+    void onShow() override { note("show"); }
+    void onStart() override { note("start"); }
+    void onStep() override { note("step"); }
+    void onHide() override { note("hide"); }
+    void onDestroy() override { note("destroy"); }
+
+private:
+    void note(const char* what) { journal().push_back(label + ":" + what); }
+};
+
+// Same journal, registered to start earlier than Recorder in order tests.
+class EarlyRecorder : public Recorder {};
+
+}  // namespace testing_support
