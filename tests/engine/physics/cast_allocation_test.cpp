@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "../../support/alloc_counter.h"
+#include "support/alloc_counter.h"
 #include "engine/physics/collision_world.h"
 
 namespace engine {
