@@ -4,10 +4,16 @@
 
 #include <array>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 namespace engine {
 namespace {
+
+template <class T>
+using Getter = TweenManager::Getter<T>;
+template <class T>
+using Setter = TweenManager::Setter<T>;
 
 // Every tweened type travels as four floats; the unused ones stay zero.
 using Value = std::array<float, 4>;

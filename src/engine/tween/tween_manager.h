@@ -15,11 +15,6 @@
 
 namespace engine {
 
-template <class T>
-using Getter = std::function<T()>;
-template <class T>
-using Setter = std::function<void(T)>;
-
 enum class Axis { X, Y, Z };
 enum class LoopType { Restart, Yoyo };  // a yoyo plays every second loop backwards
 inline constexpr int kEndlessLoops = -1;
@@ -50,6 +45,11 @@ private:
 
 class TweenManager {
 public:
+    template <class T>
+    using Getter = std::function<T()>;
+    template <class T>
+    using Setter = std::function<void(T)>;
+
     explicit TweenManager(uint32_t seed = std::mt19937::default_seed);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;

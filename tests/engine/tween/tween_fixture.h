@@ -8,6 +8,11 @@
 
 namespace engine::tweentest {
 
+template <class T>
+using Getter = TweenManager::Getter<T>;
+template <class T>
+using Setter = TweenManager::Setter<T>;
+
 // Something with properties to tween; its handle keys the tweens.
 struct Body : Identified {
     Vec3 position{};
