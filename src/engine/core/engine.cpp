@@ -74,6 +74,7 @@ void Engine::step(double realDt) {
     runSteps(false);
     runRoutines();
     runInvokes();
+    tweens_.tick(time_.deltaTime);
     for (auto& [order, hook] : hooks_) hook(*this);
     runSteps(true);
     flush();

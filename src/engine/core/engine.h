@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and everything that lives as long as it: scenes, clocks, routines, deferred destruction.
-// One frame, in this order: posted work, pending starts, steps, routines and timers, late steps,
+// One frame, in this order: posted work, pending starts, steps, routines and timers, tweens, service hooks,
+// late steps,
 // end-of-frame flush (destruction, scene switch). The backend draws after the flush.
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -44,6 +46,7 @@ public:
     void setTimeScale(float scale);
     Random& random() { return random_; }
     MainThreadDispatcher& mainThread() { return dispatcher_; }
+    TweenManager& tweens() { return tweens_; }
 
     // --- frames
     void step(double realDeltaSeconds);
@@ -133,6 +136,7 @@ private:
     Time time_;
     Random random_;
     MainThreadDispatcher dispatcher_;
+    TweenManager tweens_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Ref<Component>> pendingStarts_;
