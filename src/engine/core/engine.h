@@ -1,8 +1,7 @@
 #pragma once
 // The frame loop and everything that lives as long as it: scenes, clocks, routines, deferred destruction.
 // One frame, in this order: posted work, pending starts, steps, routines and timers, tweens, service hooks,
-// late steps,
-// end-of-frame flush (destruction, scene switch). The backend draws after the flush.
+// late steps, end-of-frame flush (destruction, scene switch). The backend draws after the flush.
 #include <cstdint>
 #include <functional>
 #include <memory>
