@@ -2,6 +2,7 @@
 // Owns the root record and the save file "ThereIsNoSaveFileHere.json" in the data folder.
 #include <filesystem>
 
+#include "engine/storage/storage_error.h"
 #include "game/state/DataList.h"
 
 class DataSaveManager {
