@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "game/state/SaveFileJson.h"
 #include "save_test_support.h"
@@ -141,8 +142,7 @@ TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-        spdlog::default_logger()->sinks().back() = log;
+        restartLog();
         c.check(parseSaveFileText(c.json));
         if (c.logPart) {
             EXPECT_TRUE(logged(c.logPart));

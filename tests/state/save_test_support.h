@@ -41,6 +41,14 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // Forgets the lines captured so far.
+    void restartLog() {
+        auto fresh = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+        auto& sinks = spdlog::default_logger()->sinks();
+        std::shared_ptr<spdlog::sinks::sink> old = log;
+        std::replace(sinks.begin(), sinks.end(), old, std::shared_ptr<spdlog::sinks::sink>(fresh));
+        log = fresh;
+    }
     bool logged(const std::string& part) const {
         for (const auto& line : log->last_formatted())
             if (line.find(part) != std::string::npos) return true;
