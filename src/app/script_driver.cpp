@@ -1,6 +1,5 @@
 #include "app/script_driver.h"
 
-#include <cmath>
 #include <fstream>
 #include <istream>
 #include <ostream>
