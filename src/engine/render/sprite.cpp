@@ -53,10 +53,12 @@ std::shared_ptr<Sprite> loadSpriteFile(const std::string& resourcePath) {
 
 template <>
 std::shared_ptr<Sprite> loadAsset<Sprite>(const std::string& path) {
+    // Keyed by the full file name: the same resource path means another file under another asset folder.
     static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::string key = Assets::fullPath(path);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto sprite = loadSpriteFile(path);
-    cache.emplace(path, sprite);
+    cache.emplace(key, sprite);
     return sprite;
 }
 
