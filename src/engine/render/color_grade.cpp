@@ -1,8 +1,8 @@
 #include "engine/render/color_grade.h"
 
-#include <map>
 
 #include "engine/core/assets.h"
+#include "engine/render/asset_helpers.h"
 #include "engine/core/codecs.h"
 #include "engine/core/loader.h"
 
@@ -42,12 +42,7 @@ std::shared_ptr<ColorGrade> loadColorGradeFile(const std::string& resourcePath) 
 
 template <>
 std::shared_ptr<ColorGrade> loadAsset<ColorGrade>(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<ColorGrade>, std::less<>> cache;
-    const std::string key = Assets::fullPath(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto grade = loadColorGradeFile(path);
-    cache.emplace(key, grade);
-    return grade;
+    return cachedAsset<ColorGrade>(path, loadColorGradeFile);
 }
 
 }  // namespace engine

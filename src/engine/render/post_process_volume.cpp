@@ -1,6 +1,6 @@
 #include "engine/render/post_process_volume.h"
 
-#include "engine/render/lenient_asset.h"
+#include "engine/render/asset_helpers.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/asset_ref.h"
 #include "engine/core/math.h"
-#include "engine/render/lenient_asset.h"
+#include "engine/render/asset_helpers.h"
 
 namespace engine {
 

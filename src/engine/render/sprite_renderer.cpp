@@ -1,6 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
-#include "engine/render/lenient_asset.h"
+#include "engine/render/asset_helpers.h"
 
 namespace engine {
 

@@ -1,8 +1,13 @@
 #pragma once
+// Shared by the asset types of the drawing, animation and sound services.
+//
 // Field codec for assets whose absence must not stop a scene from loading (pictures, sounds): a path to a
 // missing file is kept with one log line, and the component shows or plays nothing for it.
+#include <map>
+#include <memory>
 #include <string>
 
+#include "engine/core/assets.h"
 #include "engine/core/codecs.h"
 #include "engine/core/log.h"
 
@@ -23,6 +28,18 @@ struct LenientAssetCodec : PlainCopy<AssetRef<A>> {
     }
     static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }
 };
+
+// One loaded asset per file, keyed by the full file name: the same resource path under another asset folder
+// is another file. `load` throws for a missing or bad file, which is then not cached.
+template <class A, class Load>
+std::shared_ptr<A> cachedAsset(const std::string& path, Load load) {
+    static std::map<std::string, std::shared_ptr<A>, std::less<>> cache;
+    const std::string key = Assets::fullPath(path);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<A> asset = load(path);
+    cache.emplace(key, asset);
+    return asset;
+}
 
 // The referenced asset, or nullptr when none is set or it cannot be read. A failed path is remembered in
 // `failedPath`, so a bad file costs one read and one log line, not one per frame.
