@@ -2,7 +2,7 @@
 // Shared by the asset types of the drawing, animation and sound services.
 //
 // Field codec for assets whose absence must not stop a scene from loading (pictures, sounds): a path to a
-// missing file is kept with one log line, and the component shows or plays nothing for it.
+// missing file is kept, and the component that uses it logs one line and shows or plays nothing for it.
 #include <map>
 #include <memory>
 #include <string>
@@ -21,10 +21,7 @@ struct LenientAssetCodec : PlainCopy<AssetRef<A>> {
             return;
         }
         if (!j.is_string()) ctx.fail("an asset path or null", j);
-        std::string path = j.get<std::string>();
-        if (ctx.assetExists && !ctx.assetExists(path))
-            warnOnce(ctx.file + ": object '" + ctx.objectPath + "': field '" + ctx.field + "': missing file '" + path + "'");
-        v = AssetRef<A>(std::move(path));
+        v = AssetRef<A>(j.get<std::string>());
     }
     static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }
 };
