@@ -38,6 +38,7 @@ public:
 
 protected:
     void onWake() override { ready(); }
+    void onShow() override { ready(); }
     void onHide() override { ready_ = false; }
     void onLateStep() override;
 
