@@ -1,11 +1,11 @@
 #include "engine/render/sprite.h"
 
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 
 #include "engine/core/assets.h"
+#include "engine/render/asset_helpers.h"
 #include "engine/core/registry.h"
 
 namespace engine {
@@ -53,11 +53,7 @@ std::shared_ptr<Sprite> loadSpriteFile(const std::string& resourcePath) {
 
 template <>
 std::shared_ptr<Sprite> loadAsset<Sprite>(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto sprite = loadSpriteFile(path);
-    cache.emplace(path, sprite);
-    return sprite;
+    return cachedAsset<Sprite>(path, loadSpriteFile);
 }
 
 }  // namespace engine
