@@ -11,7 +11,7 @@ namespace app {
 class DataFolder {
 public:
     static constexpr std::string_view kLogFile = "lookout.log";
-    static constexpr std::string_view kSaveFile = "ThereIsNoSaveFileHere.json";
+
 
     // Creates the folder when missing. An empty `dir` means $XDG_DATA_HOME/lookout, else
     // ~/.local/share/lookout. Nothing, with the reason in `error`, when it cannot be made.

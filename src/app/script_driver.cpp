@@ -1,5 +1,7 @@
 #include "app/script_driver.h"
 
+#include "game/state/DataSaveManager.h"
+
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -76,7 +78,7 @@ std::string ScriptDriver::exec(const script::Load& c) {
 }
 
 std::string ScriptDriver::exec(const script::DumpSave&) {
-    const std::filesystem::path file = data_.file(DataFolder::kSaveFile);
+    const std::filesystem::path file = DataSaveManager::savePath();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         out_ << "no save file at " << file.string() << std::endl;

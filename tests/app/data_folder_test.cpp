@@ -26,7 +26,7 @@ TEST_F(DataFolderTest, AMissingFolderIsMadeWithItsParentsAndFilesAreNamedInsideI
     const auto data = DataFolder::open((root_ / "a" / "b").string(), error);
     ASSERT_TRUE(data) << error;
     EXPECT_TRUE(fs::is_directory(root_ / "a" / "b"));
-    EXPECT_EQ(data->file(DataFolder::kSaveFile), root_ / "a" / "b" / "ThereIsNoSaveFileHere.json");
+    EXPECT_EQ(data->file("ThereIsNoSaveFileHere.json"), root_ / "a" / "b" / "ThereIsNoSaveFileHere.json");
 }
 
 TEST_F(DataFolderTest, AFileInTheWayIsRefusedWithTheReason) {

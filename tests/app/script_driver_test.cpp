@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/state/DataSaveManager.h"
 #include "app/demo/demo_mover.h"
 #include "app/runner.h"
 #include "app/script_driver.h"
@@ -158,14 +159,14 @@ TEST_F(ScriptDriverTest, LoadSwitchesTheSceneForTheLinesAfterIt) {
 
 TEST_F(ScriptDriverTest, DumpSaveSaysSoWhenThereIsNoFileAndPrintsItWhenThereIs) {
     ASSERT_EQ(run("dump save\n"), ScriptDriver::kDone);
-    EXPECT_EQ(out.str(), "no save file at " + data_->file(DataFolder::kSaveFile).string() + "\n");
+    EXPECT_EQ(out.str(), "no save file at " + DataSaveManager::savePath().string() + "\n");
 
-    std::ofstream(data_->file(DataFolder::kSaveFile)) << R"({ "musicVolume": 0.5,
+    std::ofstream(DataSaveManager::savePath()) << R"({ "musicVolume": 0.5,
         "stages": [ {"unlocked": true} ] })";
     ASSERT_EQ(run("dump save\n"), ScriptDriver::kDone);
     EXPECT_EQ(Json::parse(out.str()), Json::parse(R"({"musicVolume": 0.5, "stages": [{"unlocked": true}]})"));
 
-    std::ofstream(data_->file(DataFolder::kSaveFile)) << "{ torn";
+    std::ofstream(DataSaveManager::savePath()) << "{ torn";
     ASSERT_EQ(run("dump save\n"), ScriptDriver::kDone);
     EXPECT_NE(out.str().find("is not valid JSON"), std::string::npos) << out.str();
 }

@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/registry.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
+#include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
 
 namespace {
@@ -101,6 +103,29 @@ void DataSaveManager::SaveData() {
     }
 }
 
+void DataSaveManager::GetCurrentData(int index) {
+    DataManager& live = *DataManager::instance;
+    if (index < 0 || index >= static_cast<int>(stageData.dataList.size()))
+        throw std::out_of_range("no stage record " + std::to_string(index));
+    StageData& record = stageData.dataList[static_cast<std::size_t>(index)];
+    live.isPlay = true;
+    record.isFinish = live.isFinish;
+    record.isUnlock = live.isUnlock;
+    record.isPlay = live.isPlay;
+    // Shared, not copied: from here on a flag set in the live state is already in the record.
+    record.bagSlotFull = live.bagSlotFull;
+    record.bagSlotItem = live.bagSlotItem;
+    record.isUsingItem = live.isUsingItem;
+    record.actionItemName = live.actionItemName;
+    record.onlyHavePart = live.onlyHavePart;
+    record.havePart = live.havePart;
+    record.haveTarget = live.haveTarget;
+    record.haveAction = live.haveAction;
+    record.haveUsingObject = live.haveUsingObject;
+    record.currentPart = live.currentPart;
+    SaveData();
+}
+
 void DataSaveManager::ResetStageKeepAds(int c, int t) {
     auto& records = stageData.dataList;
     if (c >= static_cast<int>(records.size()) || t >= static_cast<int>(records.size())) {
@@ -141,3 +166,5 @@ void DataSaveManager::unlockAll(bool withAds) {
 void DataSaveManager::UnlcokAllStage() { unlockAll(false); }
 
 void DataSaveManager::UnlcokAllStageAndNoAds() { unlockAll(true); }
+
+ENGINE_REGISTER(DataSaveManager) {}
