@@ -178,7 +178,8 @@ void EventSystem::process(Pointer& p, Vec2 position, bool down, bool held, bool 
     if (down) p.pressPosition = position;
     PointerEventData data{p.id, position, down ? Vec2{} : delta, p.pressPosition, p.hit};
 
-    hover(p, hit, data);
+    // Enter before a down, exit after an up: a press is always inside the hover, for the mouse too.
+    if (!up) hover(p, hit, data);
     if (down) {
         p.held = true;
         p.startedOver = hit != nullptr;
@@ -199,7 +200,7 @@ void EventSystem::process(Pointer& p, Vec2 position, bool down, bool held, bool 
         p.clickTarget.reset();
         p.dragTarget.reset();
     }
-    if (leaves) hover(p, nullptr, data);  // a lifted finger is over nothing any more
+    if (up) hover(p, leaves ? nullptr : hit, data);  // a lifted finger is over nothing any more
 }
 
 }  // namespace engine

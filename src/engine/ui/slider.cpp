@@ -20,12 +20,20 @@ float Slider::fit(float v) const {
 }
 
 void Slider::setValue(float v) {
+    if (!std::isfinite(v)) return ignoreNonFinite();
     const float before = value();
     value_ = fit(v);
     if (value_ != before) onValueChanged.invoke(MethodArg{value_});
 }
 
-void Slider::setValueWithoutNotify(float v) { value_ = fit(v); }
+void Slider::setValueWithoutNotify(float v) {
+    if (!std::isfinite(v)) return ignoreNonFinite();
+    value_ = fit(v);
+}
+
+void Slider::ignoreNonFinite() const {
+    warnOnce("Slider on '" + gameObject().path() + "': a non-finite value was ignored");
+}
 
 float Slider::valueAt(Vec2 p) const {
     const auto* rt = getComponent<RectTransform>();

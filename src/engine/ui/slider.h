@@ -18,7 +18,7 @@ public:
     EventList onValueChanged;
 
     float value() const { return fit(value_); }
-    void setValue(float v);
+    void setValue(float v);  // a non-finite value is ignored (logged once)
     void setValueWithoutNotify(float v);
     // The value under a screen point, along the slider's rectangle.
     float valueAt(Vec2 screenPoint) const;
@@ -31,6 +31,7 @@ public:
 private:
     float fit(float v) const;
     void follow(const PointerEventData& e);
+    void ignoreNonFinite() const;
     float value_ = 0;
 };
 

@@ -2,7 +2,9 @@
 // An engine over tests/fixtures/ui on a 1000 x 500 screen (centre (500, 250)), with pointer helpers.
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "support/engine_fixture.h"
 
 namespace testing_support {
