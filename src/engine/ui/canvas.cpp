@@ -1,7 +1,9 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/codecs.h"
+#include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -11,6 +13,8 @@ Canvas& Canvas::rootCanvas() {
         if (auto* c = o->getComponent<Canvas>()) root = c;
     return *root;
 }
+
+void Canvas::onWake() { engine().service<EventSystem>(); }
 
 }  // namespace engine
 

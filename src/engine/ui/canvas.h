@@ -15,6 +15,10 @@ public:
 
     // The outermost canvas above (or on) this one decides the kind and the layout root.
     Canvas& rootCanvas();
+
+protected:
+    // An interface needs pointer routing whether or not any code asks for it.
+    void onWake() override;
 };
 
 }  // namespace engine

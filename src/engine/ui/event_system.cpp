@@ -116,9 +116,8 @@ void EventSystem::raycast(Vec2 screenPoint, std::vector<GameObject*>& out) {
 }
 
 GameObject* EventSystem::elementAt(Vec2 screenPoint) {
-    static thread_local std::vector<GameObject*> hits;
-    raycast(screenPoint, hits);
-    return hits.empty() ? nullptr : hits.front();
+    raycast(screenPoint, hits_);
+    return hits_.empty() ? nullptr : hits_.front();
 }
 
 std::optional<Vec2> EventSystem::screenCenterOf(const GameObject& element) const {

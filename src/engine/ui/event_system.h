@@ -70,6 +70,7 @@ private:
     Engine& engine_;
     std::vector<Pointer> pointers_;
     std::vector<Candidate> candidates_;
+    std::vector<GameObject*> hits_;
 };
 
 }  // namespace engine

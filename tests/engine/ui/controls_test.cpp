@@ -59,6 +59,21 @@ TEST_F(ControlsTest, MouseClicksAButtonAndHoverFollowsTheMouse) {
                                   "Play:up", "Play:exit"}));
 }
 
+class BareSceneTest : public testing_support::EngineTest {
+protected:
+    BareSceneTest() : EngineTest("ui") {}
+};
+
+TEST_F(BareSceneTest, LoadedButtonsClickWithoutCodeAskingForTheEventSystem) {
+    eng.loadSceneNow(0);
+    Input& in = eng.service<Input>();
+    in.setScreen({1000, 500, 0});
+    in.touchDown(0, kPlay);
+    in.touchUp(0, kPlay);
+    frames(3);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "bound:click"), 1);
+}
+
 TEST_F(ControlsTest, MadeUnusableTheButtonStopsClicking) {
     auto& play = get<Button>("Canvas/Play");
     play.interactable = false;
