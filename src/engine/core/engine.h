@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/dispatcher.h"
@@ -98,6 +99,17 @@ public:
     void showTree(GameObject& object);
     void hideTree(GameObject& object);
 
+    // --- services: one T per engine, made from T(Engine&) on first use, destroyed after the scenes
+    template <class T>
+    T& service() {
+        for (auto& [type, made] : services_)
+            if (type == typeid(T)) return *static_cast<T*>(made.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        services_.emplace_back(typeid(T), std::move(made));
+        return ref;
+    }
+
 private:
     struct RoutineEntry;
     struct Invoke {
@@ -129,6 +141,8 @@ private:
     std::unique_ptr<Scene> prepareScene(int buildIndex);
     void collectSteppers(GameObject& object, std::vector<Component*>& out);
 
+    // First, so it outlives everything the engine's destructor tears down.
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     EngineConfig config_;
     Time time_;
     Random random_;

@@ -65,6 +65,15 @@ bool CollisionWorld::update(ProxyId id, Proxy proxy) {
     return true;
 }
 
+bool CollisionWorld::exchange(ProxyId id, Proxy& proxy) {
+    Slot* slot = find(id);
+    if (!slot) return false;
+    const bool wasUsable = slot->treeId != b2_nullNode;
+    std::swap(slot->proxy, proxy);
+    place(id.index, wasUsable);
+    return true;
+}
+
 bool CollisionWorld::remove(ProxyId id) {
     Slot* slot = find(id);
     if (!slot) return false;
@@ -83,9 +92,11 @@ void CollisionWorld::place(uint32_t index, bool wasUsable) {
     if (const char* problem = problemOf(slot.proxy)) {
         if (slot.treeId != b2_nullNode) tree_->DestroyProxy(slot.treeId);
         slot.treeId = b2_nullNode;
-        if (wasUsable)
-            spdlog::warn("collision: proxy of owner {} refused ({}); it will not be hit", slot.proxy.owner.index,
-                         problem);
+        if (wasUsable) {
+            const Handle owner = slot.proxy.owner;
+            spdlog::warn("collision: proxy of {} refused ({}); it will not be hit",
+                         describeOwner ? describeOwner(owner) : "owner " + std::to_string(owner.index), problem);
+        }
         return;
     }
     const b2AABB box = toB2(boundingBox(slot.proxy.shape));
