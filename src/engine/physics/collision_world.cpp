@@ -1,9 +1,10 @@
 #include "engine/physics/collision_world.h"
 
 #include <box2d/b2_dynamic_tree.h>
-#include <spdlog/spdlog.h>
 
 #include <cmath>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -94,7 +95,7 @@ void CollisionWorld::place(uint32_t index, bool wasUsable) {
         slot.treeId = b2_nullNode;
         if (wasUsable) {
             const Handle owner = slot.proxy.owner;
-            spdlog::warn("collision: proxy of {} refused ({}); it will not be hit",
+            log().warn("collision: proxy of {} refused ({}); it will not be hit",
                          describeOwner ? describeOwner(owner) : "owner " + std::to_string(owner.index), problem);
         }
         return;
@@ -152,7 +153,7 @@ struct CastQuery {
 int CollisionWorld::circleCast(Vec2 centre, float radius, uint32_t layerMask, std::span<CastHit> out) const {
     if (!centre.isFinite() || !std::isfinite(radius) || radius < 0) {
         if (!badCastLogged_)
-            spdlog::warn("collision: circle cast at ({}, {}) radius {} ignored; later bad casts are not logged",
+            log().warn("collision: circle cast at ({}, {}) radius {} ignored; later bad casts are not logged",
                          centre.x, centre.y, radius);
         badCastLogged_ = true;
         return 0;
