@@ -11,10 +11,11 @@ namespace engine {
 namespace {
 
 // Reuses the polygon already held by `out`, so a collider refilled every frame allocates nothing.
-std::vector<Vec2>& polygonIn(Shape& out) {
+std::vector<Vec2>& polygonIn(Shape& out, size_t count) {
     if (!std::holds_alternative<Polygon>(out)) out = Polygon{};
     auto& points = std::get<Polygon>(out).points;
     points.clear();
+    points.reserve(count);
     return points;
 }
 
@@ -35,13 +36,13 @@ void CircleCollider2D::writeWorldShape(Shape& out) const {
 }
 
 void BoxCollider2D::writeWorldShape(Shape& out) const {
-    auto& corners = polygonIn(out);
+    auto& corners = polygonIn(out, 4);
     const Vec2 h = size * 0.5f;
     for (Vec2 corner : {Vec2(-h.x, -h.y), Vec2(h.x, -h.y), Vec2(h.x, h.y), Vec2(-h.x, h.y)})
         corners.push_back(transform().transformPoint(Vec3(offset + corner)).xy());
 }
 
-void PolygonCollider2D::writeWorldShape(Shape& out) const { worldPoints(polygonIn(out)); }
+void PolygonCollider2D::writeWorldShape(Shape& out) const { worldPoints(polygonIn(out, points.size())); }
 
 void PolygonCollider2D::worldPoints(std::vector<Vec2>& out) const {
     out.clear();

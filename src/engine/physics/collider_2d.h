@@ -34,6 +34,7 @@ private:
     Proxy scratch_;               // refilled at every sync; swapped with the world's copy
     uint32_t hierarchyIndex_ = 0; // depth-first position among the scene's objects
     size_t listIndex_ = 0;        // position in the physics list, for constant-time removal
+    size_t worldKind_ = 0;        // which kind of shape the world's copy holds
 };
 
 class CircleCollider2D : public Collider2D {

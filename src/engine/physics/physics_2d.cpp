@@ -50,8 +50,15 @@ void Physics2D::attach(Collider2D& collider) {
     collider.listIndex_ = colliders_.size();
     colliders_.emplace_back(&collider);
     orderChanged_ = true;
+    // A disabled stand-in until the next sync: a collider made by code gets its points after it is
+    // shown, and must not be refused for the empty shape it had a moment before. A copy of the current
+    // shape gives the world storage of the right kind, so later swaps allocate nothing.
     refill(collider);
-    collider.proxy_ = world_.add(collider.scratch_);
+    Proxy standIn = shapeProblem(collider.scratch_.shape) ? Proxy{Circle{}, 0, false, 0, collider.handle()}
+                                                          : collider.scratch_;
+    standIn.enabled = false;
+    collider.worldKind_ = standIn.shape.index();
+    collider.proxy_ = world_.add(std::move(standIn));
 }
 
 void Physics2D::detach(Collider2D& collider) {
@@ -98,7 +105,14 @@ void Physics2D::sync(bool force) {
     for (auto& ref : colliders_)
         if (Collider2D* c = ref.get()) {
             refill(*c);
-            world_.exchange(c->proxy_, c->scratch_);
+            // Swapping keeps both sides' storage only when both hold the same kind of shape; the one
+            // copy otherwise happens at the first sync after the kind changed.
+            if (c->scratch_.shape.index() == c->worldKind_) {
+                world_.exchange(c->proxy_, c->scratch_);
+            } else {
+                world_.update(c->proxy_, c->scratch_);
+                c->worldKind_ = c->scratch_.shape.index();
+            }
         }
     seenPlacement_ = TransformVersions::placement;
     seenHierarchy_ = TransformVersions::hierarchy;
