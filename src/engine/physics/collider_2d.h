@@ -1,9 +1,8 @@
 #pragma once
-// Colliders: a shape in the object's local space (before the collider's offset is applied the object's
-// position, rotation and scale place it in the world). A collider is cast against while it is shown and
-// enabled, on its object's layer. Changes of position, rotation or scale are seen by the next cast; a
-// change of a collider's own fields by code is seen at the latest at the end of the frame, or at once
-// after refresh().
+// Colliders: a shape in the object's local space, moved by the collider's offset and then placed in the
+// world by the object's position, rotation and scale. A collider is cast against while it is shown and
+// enabled, on its object's layer. Moves (the object's or an ancestor's) are seen by the next cast, a
+// changed layer by the end of the frame; code that changes a collider's own fields calls refresh().
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +29,16 @@ protected:
 
 private:
     friend class Physics2D;
+    // What the proxy was last built from; a collider whose placement is unchanged is skipped.
+    struct Placement {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale;
+        int layer = 0;
+        bool operator==(const Placement&) const = default;
+    };
     ProxyId proxy_;
+    Placement placed_;
     Proxy scratch_;               // refilled at every sync; swapped with the world's copy
     uint32_t hierarchyIndex_ = 0; // depth-first position among the scene's objects
     size_t listIndex_ = 0;        // position in the physics list, for constant-time removal

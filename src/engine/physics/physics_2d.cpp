@@ -97,23 +97,29 @@ void Physics2D::renumber() {
         for (auto& root : scene->roots()) number(*root, next);
 }
 
-void Physics2D::sync(bool force) {
+void Physics2D::sync(bool checkEveryCollider) {
     const bool moved = TransformVersions::placement != seenPlacement_;
     const bool reordered = TransformVersions::hierarchy != seenHierarchy_;
-    if (!force && !moved && !reordered && !changed_ && !orderChanged_) return;
-    if (force || reordered || orderChanged_) renumber();
-    for (auto& ref : colliders_)
-        if (Collider2D* c = ref.get()) {
-            refill(*c);
-            // Swapping keeps both sides' storage only when both hold the same kind of shape; the one
-            // copy otherwise happens at the first sync after the kind changed.
-            if (c->scratch_.shape.index() == c->worldKind_) {
-                world_.exchange(c->proxy_, c->scratch_);
-            } else {
-                world_.update(c->proxy_, c->scratch_);
-                c->worldKind_ = c->scratch_.shape.index();
-            }
+    if (!checkEveryCollider && !moved && !reordered && !changed_ && !orderChanged_) return;
+    const bool rebuildAll = reordered || changed_ || orderChanged_;
+    if (rebuildAll) renumber();
+    for (auto& ref : colliders_) {
+        Collider2D* c = ref.get();
+        if (!c) continue;
+        const Transform& t = c->transform();
+        const Collider2D::Placement now{t.position(), t.rotation(), t.lossyScale(), c->gameObject().layer};
+        if (!rebuildAll && now == c->placed_) continue;
+        c->placed_ = now;
+        refill(*c);
+        // Swapping keeps both sides' storage only when both hold the same kind of shape; the one copy
+        // otherwise happens at the first sync after the kind changed.
+        if (c->scratch_.shape.index() == c->worldKind_) {
+            world_.exchange(c->proxy_, c->scratch_);
+        } else {
+            world_.update(c->proxy_, c->scratch_);
+            c->worldKind_ = c->scratch_.shape.index();
         }
+    }
     seenPlacement_ = TransformVersions::placement;
     seenHierarchy_ = TransformVersions::hierarchy;
     changed_ = orderChanged_ = false;

@@ -31,15 +31,19 @@ public:
     void setDrawRank(DrawRank rank);
     static int32_t depthRank(const GameObject& object);
 
-    // Brings every proxy up to date; skipped when nothing moved and no collider changed, unless forced.
-    void sync(bool force = false);
+    // Brings the proxies of moved colliders up to date. Skipped when no transform changed anywhere and
+    // no collider changed, unless `checkEveryCollider` (the end of every frame: it catches layer changes).
+    void sync(bool checkEveryCollider = false);
     const CollisionWorld& world() const { return world_; }
     size_t colliderCount() const { return colliders_.size(); }
+
+    // Makes the next sync rebuild every proxy, for a change the placements do not show (a draw rank
+    // that reads something else, a collider's fields).
+    void markChanged() { changed_ = true; }
 
     // Used by Collider2D.
     void attach(Collider2D& collider);
     void detach(Collider2D& collider);
-    void markChanged() { changed_ = true; }
 
 private:
     void refill(Collider2D& collider);

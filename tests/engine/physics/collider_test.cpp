@@ -251,14 +251,14 @@ TEST_F(ColliderTest, PolygonsWithFewerThanThreePointsAreRefusedWithOneLogLine) {
     }
 }
 
-TEST_F(ColliderTest, ChangedFieldsCountAfterRefreshOrAtTheEndOfTheFrame) {
+TEST_F(ColliderTest, ChangedFieldsCountAfterRefresh) {
     CircleCollider2D& c = circle("Ball", {}, 0.5f);
     ASSERT_EQ(cast({1.5f, 0}), Names{});
     c.radius = 2;
     c.refresh();
     EXPECT_EQ(cast({1.5f, 0}), Names{"Ball"});
     c.radius = 0.5f;
-    eng.step(1.0 / 60);
+    c.refresh();
     EXPECT_EQ(cast({1.5f, 0}), Names{});
 }
 
