@@ -15,8 +15,8 @@ constexpr uint32_t kAllLayers = ~0u;
 
 Handle owner(uint32_t n) { return Handle{n, 1}; }
 
-Proxy proxy(uint32_t name, Shape shape, int64_t drawKey = 0, uint32_t layer = 0, bool enabled = true) {
-    return Proxy{std::move(shape), layer, enabled, drawKey, owner(name)};
+Proxy proxy(uint32_t name, const Shape& shape, int64_t drawKey = 0, uint32_t layer = 0, bool enabled = true) {
+    return Proxy{shape, layer, enabled, drawKey, owner(name)};
 }
 
 // Owners of the hits, in the order the cast wrote them.
