@@ -108,22 +108,25 @@ TEST_F(ColliderTest, ShapesFollowTheirObjectsPositionRotationAndParentScale) {
 
 TEST_F(ColliderTest, MovesOfTheObjectOrItsParentAreSeenByTheNextCast) {
     GameObject& parent = object("Parent");
-    circle("Ball", {}, 0.5f, &parent);
+    GameObject& ball = circle("Ball", {}, 0.5f, &parent).gameObject();
     ASSERT_EQ(cast({0, 0}), Names{"Ball"});
 
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
-        {"object moved", [&] { eng.find("Parent/Ball")->transform().setLocalPosition({3, 0, 0}); }},
+        {"object moved", [&] { ball.transform().setLocalPosition({3, 0, 0}); }},
         {"parent moved", [&] { parent.transform().setLocalPosition({0, 4, 0}); }},
         {"parent turned", [&] { parent.transform().setLocalRotation(90); }},
         {"parent scaled", [&] { parent.transform().setLocalScale({0.1f, 0.1f, 1}); }},
+        {"placed by world position", [&] { ball.transform().setPosition({-6, -6, 0}); }},
+        {"moved under another parent, keeping its local place",
+         [&] { ball.transform().setParent(&object("Elsewhere").transform(), false); }},
     };
-    Vec2 expected(0, 0);
+    Vec2 before(0, 0);
     for (const auto& [name, move] : moves) {
         move();
-        const Vec3 now = eng.find("Parent/Ball")->transform().position();
-        EXPECT_EQ(cast(now.xy()), Names{"Ball"}) << name;
-        EXPECT_EQ(cast(expected), Names{}) << name << ": still at its old place";
-        expected = now.xy();
+        const Vec2 now = ball.transform().position().xy();
+        EXPECT_EQ(cast(now), Names{"Ball"}) << name;
+        EXPECT_EQ(cast(before), Names{}) << name << ": still at its old place";
+        before = now;
     }
 }
 
