@@ -119,12 +119,12 @@ Vec2 confine(const ViewRegion& region, Vec2 centre) {
     if ((region.pinX && region.pinY) || region.allowed.empty()) return region.centre;
     float low, high;
     if (region.pinX) {
-        const float y = spanAt(region.allowed, 0, region.centre.x, low, high) ? std::clamp(centre.y, low, high) : region.centre.y;
-        return {region.centre.x, y};
+        const bool spans = spanAt(region.allowed, 0, region.centre.x, low, high);
+        return {region.centre.x, spans ? std::clamp(centre.y, low, high) : region.centre.y};
     }
     if (region.pinY) {
-        const float x = spanAt(region.allowed, 1, region.centre.y, low, high) ? std::clamp(centre.x, low, high) : region.centre.x;
-        return {x, region.centre.y};
+        const bool spans = spanAt(region.allowed, 1, region.centre.y, low, high);
+        return {spans ? std::clamp(centre.x, low, high) : region.centre.x, region.centre.y};
     }
     if (pointInPolygon(region.allowed, centre)) return centre;
     return closestPointOnBoundary(region.allowed, centre);
