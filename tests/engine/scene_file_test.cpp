@@ -36,6 +36,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectAndFieldAndNothingIsLeftBe
         {"missing template", R"({"objects":[{"name":"A","template":"Prefabs/none"}]})", {"'A'", "template", "Prefabs/none"}},
         {"unknown object key", R"({"objects":[{"name":"A","positon":[1,2]}]})", {"'A'", "positon"}},
         {"not json", R"({"objects":[)", {"not valid JSON"}},
+        {"number beyond any type", R"({"objects":[{"name":"A","rotation":-123123e100000}]})", {"not valid JSON"}},
         {"bad event method",
          R"({"objects":[{"name":"A","components":[{"type":"Recorder"},{"type":"Recorder","label":"x"}]},
              {"name":"B","components":[{"type":"Button2"}]}]})",

@@ -140,7 +140,7 @@ Json readJsonFile(const std::string& file) {
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers too large for any type
         throw LoadError(file + ": not valid JSON: " + e.what());
     }
 }
