@@ -148,6 +148,7 @@ private:
     std::unique_ptr<Scene> prepareScene(int buildIndex);
     void collectSteppers(GameObject& object, std::vector<Component*>& out);
 
+    // First, so it outlives everything the engine's destructor tears down.
     EngineConfig config_;
     Time time_;
     Random random_;
