@@ -28,14 +28,18 @@ void Target::InitTargetInfo() {
     const auto& found = DataManager::instance->haveTarget;
     itemSlot.assign(found.size(), {});
     for (std::size_t i = 0; i < itemSlot.size() && i < targets.size(); ++i) {
-        const auto* item = targets[i] ? targets[i]->getComponent<Click_TargetItem>() : nullptr;
+        auto* item = targets[i] ? targets[i]->getComponent<Click_TargetItem>() : nullptr;
         if (!item || !item->icon) {
             engine::log().error("Target: target {} has no Click_TargetItem with an icon", i);
             continue;
         }
         engine::GameObject& icon = engine().instantiate(*item->icon.get(), slotPosition.get(), false);
         itemSlot[i] = engine::Ref<engine::GameObject>(&icon);
-        if (auto* info = icon.getComponent<Target_ItemInfo>()) info->index = static_cast<int>(i);
+        if (auto* info = icon.getComponent<Target_ItemInfo>()) {
+            info->index = static_cast<int>(i);
+            // A template cannot point into the scene: an icon without its item gets the one that made it.
+            if (!info->click_TargetItem) info->click_TargetItem = engine::Ref<Click_TargetItem>(item);
+        }
         if (found[i]) addTick(icon);
     }
 }

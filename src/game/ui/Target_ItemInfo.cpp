@@ -2,6 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/log.h"
+#include "game/play/UIFXManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/CountDownForTargetTip.h"
@@ -29,6 +30,7 @@ void Target_ItemInfo::onStart() {
 }
 
 void Target_ItemInfo::onClick() {
+    if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click01();
     if (showTargetInfoText) {
         if (auto* timer = showTargetInfoText->getComponent<CountDownForTargetTip>()) timer->currentTime = 3;
         const DataManager* live = DataManager::instance.get();

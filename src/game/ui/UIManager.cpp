@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "game/play/UIFXManager.h"
 #include "game/ui/BasePanel.h"
 
 void UIManager::onWake() {
@@ -30,6 +31,7 @@ const std::string* UIManager::pathOf(const std::string& name) const {
 }
 
 BasePanel* UIManager::OpenPanel(const std::string& UIname) {
+    if (UIFXManager::instance) UIFXManager::instance->Play_FX_ShowUI02();
     if (dictIsOpenPanel.contains(UIname)) return nullptr;
 
     auto loaded = dictPrefabs.find(UIname);

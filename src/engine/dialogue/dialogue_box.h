@@ -1,0 +1,41 @@
+#pragma once
+// A scene's dialogue: owns a runner over a flowchart file, shows the current say line in a text label and
+// goes to the next line when its box is tapped.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/dialogue/dialogue_runner.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+class DialogueBox : public Component, public PointerClickHandler {
+public:
+    std::string flowchart;  // resource path of the flowchart file
+    Ref<Text> label;        // shows "speaker: text" of the current line; empty when idle
+
+    bool hasBlock(std::string_view name) const { return runner_.hasBlock(name); }
+    void runBlock(std::string_view name);
+    void setLanguageCode(std::string_view code) { runner_.setLanguageCode(code); }
+    void advance();
+    DialogueRunner& runner() { return runner_; }
+
+    void onPointerClick(const PointerEventData& e) override;
+    static void describe(TypeBuilder<DialogueBox>& type);
+
+protected:
+    void onWake() override;
+
+private:
+    void showLine();
+    DialogueRunner runner_;
+};
+
+}  // namespace engine
