@@ -1,15 +1,17 @@
 #include "app/script_driver.h"
 
-#include "game/state/DataSaveManager.h"
-
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "app/object_dump.h"
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "game/state/DataSaveManager.h"
 
 namespace app {
 
@@ -48,25 +50,54 @@ std::string ScriptDriver::exec(const script::Wait& c) {
     return {};
 }
 
-// Touches, keys and interface clicks reach the game through the input model and the event system; until
-// those exist these commands are checked and refused, so a script never passes without doing its work.
-std::string ScriptDriver::exec(const script::Tap&) {
-    return "tap is not available yet: touches need the input model and the main camera";
+// Touches, keys and clicks go through the input model as a finger or a key would, so the game sees them
+// exactly as it sees a player.
+std::string ScriptDriver::tapWorld(engine::Vec2 world) {
+    engine::Camera* camera = engine::Camera::main(runner_.engine());
+    if (!camera) return "there is no shown camera tagged \"MainCamera\" to tap through";
+    const engine::Vec3 screen = camera->worldToScreenPoint({world.x, world.y, 0});
+    pressAt(screen.xy());
+    return {};
 }
+
+std::string ScriptDriver::exec(const script::Tap& c) { return tapWorld(c.world); }
 
 std::string ScriptDriver::exec(const script::TapObject& c) {
     std::string error;
-    if (!find(c.path, error)) return error;
-    return "tap-object is not available yet: touches need the input model and the main camera";
+    engine::GameObject* target = find(c.path, error);
+    if (!target) return error;
+    return tapWorld(target->transform().position().xy());
 }
 
+// A press at the element's centre, held for one frame, released in the next: what a finger does.
 std::string ScriptDriver::exec(const script::Click& c) {
     std::string error;
-    if (!find(c.path, error)) return error;
-    return "click is not available yet: interface elements need the event system";
+    engine::GameObject* element = find(c.path, error);
+    if (!element) return error;
+    engine::Engine& eng = runner_.engine();
+    const std::optional<engine::Vec2> at = eng.service<engine::EventSystem>().screenCenterOf(*element);
+    if (!at) return "'" + c.path + "' is not a shown interface element";
+    pressAt(*at);
+    return {};
 }
 
-std::string ScriptDriver::exec(const script::Key&) { return "key is not available yet: keys need the input model"; }
+void ScriptDriver::pressAt(engine::Vec2 screen) {
+    auto& input = runner_.engine().service<engine::Input>();
+    input.touchDown(0, screen);
+    runner_.frame();
+    input.touchUp(0, screen);
+    runner_.frame();
+}
+
+std::string ScriptDriver::exec(const script::Key& c) {
+    if (!engine::Input::isKeyName(c.name)) return "unknown key '" + c.name + "'";
+    auto& input = runner_.engine().service<engine::Input>();
+    input.pressKey(c.name);
+    runner_.frame();
+    input.releaseKey(c.name);
+    runner_.frame();
+    return {};
+}
 
 std::string ScriptDriver::exec(const script::Load& c) {
     try {

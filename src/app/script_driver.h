@@ -2,6 +2,8 @@
 // Runs a script against a live frame loop: one command a line (see script_command.h and the README). The
 // first bad line stops the script with a message naming its number and text.
 #include <iosfwd>
+
+#include "engine/core/math.h"
 #include <string>
 
 #include "app/data_folder.h"
@@ -30,6 +32,9 @@ private:
     std::string exec(const script::TapObject& c);
     std::string exec(const script::Click& c);
     std::string exec(const script::Key& c);
+    std::string tapWorld(engine::Vec2 world);
+    // Finger 0 lands at a screen point for one frame and lifts in the next.
+    void pressAt(engine::Vec2 screen);
     std::string exec(const script::Load& c);
     std::string exec(const script::DumpSave& c);
     std::string exec(const script::DumpObject& c);

@@ -55,11 +55,20 @@ TEST_F(ProcessTest, TheDemoScriptExitsZeroAndDumpsTheWalkerWhereItsRoutineLeftIt
         expected.push_back(at(walker["position"], axis) + static_cast<float>(steps) * at(mover["offset"], axis));
     }
 
-    ASSERT_EQ(lookout(headless(), "# the demo\nwait " + std::to_string(duration + 0.1) + "\ndump object Walker\n"), 0)
+    const Json& pulse = walker["children"][0]["components"][0];
+    ASSERT_EQ(pulse["type"], "DemoPulse");
+    const double wait = std::max(duration, pulse["duration"].get<double>()) + 0.1;
+
+    ASSERT_EQ(lookout(headless(), "# the demo\nwait " + std::to_string(wait) + "\ndump object Walker\ndump object Walker/Hat\n"), 0)
         << read("err.txt");
-    const Json dump = Json::parse(read("out.txt"));
+    std::istringstream lines(read("out.txt"));
+    std::string walkerLine, hatLine;
+    std::getline(lines, walkerLine);
+    std::getline(lines, hatLine);
+    const Json dump = Json::parse(walkerLine);
     EXPECT_EQ(dump["position"], expected);
     EXPECT_EQ(dump["components"][0]["fields"]["moved"], steps);
+    EXPECT_EQ(Json::parse(hatLine)["scale"], pulse["to"]);  // the tween ended exactly at its target
     EXPECT_TRUE(fs::exists(dir_ / "data" / "lookout.log"));
 }
 

@@ -11,6 +11,8 @@
 #include "app/script_driver.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/core/log.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
 #include "support/engine_fixture.h"
 
 namespace app {
@@ -66,11 +68,9 @@ TEST_F(ScriptDriverTest, BadLinesStopTheScriptNamingTheLineAndItsText) {
         {"tap-object Ghost\n", "script line 1: \"tap-object Ghost\": no object at path 'Ghost'"},
         {"click Ghost\n", "script line 1: \"click Ghost\": no object at path 'Ghost'"},
         {"load 7\n", "script line 1: \"load 7\": no scene with build number 7 in Scenes/build.json"},
-        {"tap 0 0\n", "script line 1: \"tap 0 0\": tap is not available yet: touches need the input model and the main camera"},
-        {"tap-object Runner/Flag\n", "script line 1: \"tap-object Runner/Flag\": tap-object is not available yet: "
-                                     "touches need the input model and the main camera"},
-        {"click Runner\n", "script line 1: \"click Runner\": click is not available yet: interface elements need the event system"},
-        {"key Escape\n", "script line 1: \"key Escape\": key is not available yet: keys need the input model"},
+        {"tap 0 0\n", "script line 1: \"tap 0 0\": there is no shown camera tagged \"MainCamera\" to tap through"},
+        {"click Runner\n", "script line 1: \"click Runner\": 'Runner' is not a shown interface element"},
+        {"key Bogus\n", "script line 1: \"key Bogus\": unknown key 'Bogus'"},
         {"screenshot a.png\n", "script line 1: \"screenshot a.png\": screenshot is not available yet: the headless "
                                "backend does not draw until rendering is built"},
     };
@@ -80,6 +80,36 @@ TEST_F(ScriptDriverTest, BadLinesStopTheScriptNamingTheLineAndItsText) {
         const std::string first = err.str().substr(0, err.str().find('\n'));
         EXPECT_EQ(first, c.message) << c.script;
     }
+}
+
+// Records what the input model reports each frame, as a game component would see it.
+class InputProbe : public engine::Component {
+public:
+    std::vector<engine::Vec2> touchesBegan;  // world points through the main camera
+    int escapes = 0;
+
+protected:
+    void onStep() override {
+        auto& input = engine().service<engine::Input>();
+        if (input.wasKeyPressed("Escape")) ++escapes;
+        if (input.touchCount() > 0 && input.touch(0).phase == engine::TouchPhase::Began) {
+            const engine::Vec2 p = input.touch(0).position;
+            touchesBegan.push_back(engine::Camera::main(engine())->screenToWorldPoint({p.x, p.y, 0}).xy());
+        }
+    }
+};
+
+TEST_F(ScriptDriverTest, TapsClicksAndKeysGoThroughTheInputModelAndTheEventSystem) {
+    eng.loadSceneNow(2);
+    EXPECT_EQ(run("frames 1\ntap 4.5 -2\ntap-object Probe\nclick Canvas/Button\nkey Escape\n"), ScriptDriver::kDone)
+        << err.str();
+    const auto& probe = *eng.find("Probe")->getComponent<InputProbe>();
+    ASSERT_GE(probe.touchesBegan.size(), 2u);
+    EXPECT_NEAR(probe.touchesBegan[0].x, 4.5f, 1e-3);
+    EXPECT_NEAR(probe.touchesBegan[0].y, -2.0f, 1e-3);
+    EXPECT_NEAR(probe.touchesBegan[1].x, 0.0f, 1e-3);  // the probe stands at the origin
+    EXPECT_EQ(eng.find("Probe")->getComponent<testing_support::Recorder>()->calls, 1);  // the button's click
+    EXPECT_EQ(probe.escapes, 1);
 }
 
 TEST_F(ScriptDriverTest, NothingAfterTheBadLineRuns) {
@@ -191,3 +221,6 @@ TEST_F(ScriptDriverTest, AQuitAskedByTheGameEndsTheScriptWithoutAFault) {
 
 }  // namespace
 }  // namespace app
+
+using app::InputProbe;
+ENGINE_REGISTER(InputProbe) {}

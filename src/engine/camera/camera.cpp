@@ -6,6 +6,7 @@
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -20,6 +21,13 @@ void Camera::setScreenSize(Vec2 pixels) {
         return;
     }
     screen_ = pixels;
+    if (gameObject().isLive()) {
+        Input& input = engine().service<Input>();
+        ScreenInfo s = input.screen();
+        s.width = static_cast<int>(pixels.x);
+        s.height = static_cast<int>(pixels.y);
+        input.setScreen(s);
+    }
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
@@ -37,7 +45,16 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
             world.z - at.z};
 }
 
+// The screen is the input model's: the backend sets it there once, for touches and cameras alike.
+void Camera::followScreen() {
+    const ScreenInfo& s = engine().service<Input>().screen();
+    if (s.width > 0 && s.height > 0) screen_ = {static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+void Camera::onWake() { followScreen(); }
+
 void Camera::onLateStep() {
+    followScreen();
     if (!followed_ || !followed_->isActiveAndEnabled()) followed_ = engine().findObjectOfType<VirtualCamera>();
     VirtualCamera* v = followed_.get();
     if (!v || !v->isActiveAndEnabled()) return;

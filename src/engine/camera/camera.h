@@ -17,7 +17,8 @@ public:
     static Camera* main(Engine& engine);
 
     Vec2 screenSize() const { return screen_; }
-    // A size that is not positive and finite is refused with a log line; the previous one stays.
+    // Sets the engine's screen (the input model's, which touches use too). A size that is not positive and
+    // finite is refused with a log line; the previous one stays.
     void setScreenSize(Vec2 pixels);
     float aspect() const { return screen_.x / screen_.y; }
     Vec2 viewHalfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
@@ -26,9 +27,11 @@ public:
     Vec3 worldToScreenPoint(Vec3 world) const;
 
 protected:
+    void onWake() override;
     void onLateStep() override;
 
 private:
+    void followScreen();
     Vec2 screen_{1280, 720};
     Ref<VirtualCamera> followed_;
 };

@@ -33,8 +33,8 @@ struct Quaternion {
 };
 
 struct ScreenInfo {
-    int width = 1920;
-    int height = 1080;
+    int width = 1280;
+    int height = 720;
     float dpi = 0;  // 0 when the device does not report it
 };
 

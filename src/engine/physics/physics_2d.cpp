@@ -1,5 +1,7 @@
 #include "engine/physics/physics_2d.h"
 
+#include "engine/render/draw_key.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -22,12 +24,14 @@ std::string describe(Handle owner) {
 
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : engine_(engine), rank_(depthRank) {
+Physics2D::Physics2D(Engine& engine) : engine_(engine), rank_(sortingRank) {
     world_.describeOwner = describe;
     engine_.addFrameHook(kSyncHookOrder, [this](Engine&) { sync(true); });
 }
 
 Physics2D& physics2D(Engine& engine) { return engine.service<Physics2D>(); }
+
+int32_t Physics2D::sortingRank(const GameObject& object) { return drawKey(object).sortingOrder; }
 
 int32_t Physics2D::depthRank(const GameObject& object) {
     const float z = object.transform().position().z;
@@ -39,7 +43,7 @@ int32_t Physics2D::depthRank(const GameObject& object) {
 }
 
 void Physics2D::setDrawRank(DrawRank rank) {
-    rank_ = rank ? std::move(rank) : DrawRank(depthRank);
+    rank_ = rank ? std::move(rank) : DrawRank(sortingRank);
     changed_ = true;
 }
 

@@ -26,9 +26,12 @@ public:
     static Collider2D* colliderOf(const CastHit& hit);
 
     // How high an object is drawn, larger on top; the hierarchy order (later on top) breaks ties. The
-    // default puts nearer objects (smaller world z) on top. Seen at the next sync.
+    // default is the sorting order of the sprite renderer that draws it (sortingRank), so a tap finds what
+    // the player sees on top. Seen at the next sync; after changing a sortingOrder call markChanged().
     using DrawRank = std::function<int32_t(const GameObject&)>;
     void setDrawRank(DrawRank rank);
+    static int32_t sortingRank(const GameObject& object);
+    // Nearer objects (smaller world z) on top.
     static int32_t depthRank(const GameObject& object);
 
     // Brings the proxies of moved colliders up to date. Skipped when no transform changed anywhere and

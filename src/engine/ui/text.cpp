@@ -4,6 +4,14 @@
 
 namespace engine {
 
+const RichText& Text::richText() const {
+    if (parsedRevision_ != revision_) {
+        parsed_ = parseRichText(text_);
+        parsedRevision_ = revision_;
+    }
+    return parsed_;
+}
+
 void Text::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text/rich_text.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -24,12 +25,16 @@ public:
     void setText(const std::string& text);
     // Grows by one with every change of the text (writing the same text again is no change).
     uint64_t revision() const { return revision_; }
+    // The text's coloured runs, parsed once per change of the text.
+    const RichText& richText() const;
 
     static void describe(TypeBuilder<Text>& type);
 
 private:
     std::string text_;
     uint64_t revision_ = 1;
+    mutable RichText parsed_;
+    mutable uint64_t parsedRevision_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -190,6 +192,7 @@ TEST_F(ColliderTest, TheObjectsLayerIsTestedAgainstTheMask) {
 }
 
 TEST_F(ColliderTest, FrontMostFirstByDepthThenLaterInTheHierarchyThenNearest) {
+    physics2D(eng).setDrawRank(Physics2D::depthRank);
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, Vec3>> items;  // in hierarchy order
@@ -231,8 +234,24 @@ TEST_F(ColliderTest, TheDrawRankHookDecidesWhatIsInFront) {
     circle("Middle", {}, 0.5f);
     EXPECT_EQ(cast({0, 0}), (Names{"Front", "Middle", "Back"}));
 
-    physics2D(eng).setDrawRank(nullptr);  // back to depth
+    physics2D(eng).setDrawRank(Physics2D::depthRank);
     EXPECT_EQ(cast({0, 0}), (Names{"Back", "Middle", "Front"}));
+}
+
+TEST_F(ColliderTest, ByDefaultWhatIsDrawnOnTopIsHitFirst) {
+    struct Item {
+        const char* name;
+        int sortingOrder;  // 0 with no renderer at all
+        bool drawn;
+    };
+    const std::vector<Item> items = {{"Ground", 0, true}, {"Hidden area", 0, false}, {"Lamp", 5, true},
+                                     {"Cat", 2, true}};
+    for (const Item& i : items) {
+        CircleCollider2D& c = circle(i.name, {}, 0.5f);
+        if (i.drawn) c.gameObject().addComponent<SpriteRenderer>().sortingOrder = i.sortingOrder;
+    }
+    physics2D(eng).markChanged();
+    EXPECT_EQ(cast({0, 0}), (Names{"Lamp", "Cat", "Ground", "Hidden area"}));
 }
 
 TEST_F(ColliderTest, PolygonsWithFewerThanThreePointsAreRefusedWithOneLogLine) {

@@ -1,0 +1,14 @@
+#include "app/demo/demo_pulse.h"
+
+#include "engine/core/codecs.h"
+#include "engine/tween/object_tweens.h"
+
+namespace app {
+
+void DemoPulse::onStart() { engine::tweenScale(gameObject(), to, duration).setEase(engine::Ease::OutSine); }
+
+}  // namespace app
+
+using app::DemoPulse;
+
+ENGINE_REGISTER(DemoPulse) { type.field("to", &DemoPulse::to).field("duration", &DemoPulse::duration); }
