@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/play/CameraController.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/PoolManager.h"
@@ -45,8 +47,15 @@ TEST_F(DispatchTest, OneHitIsHandledFirstPassBeatsSecondAndCastOrderDecidesWithi
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         enter();
-        for (size_t i = 0; i < c.castOrder.size(); ++i)  // nearer (smaller z) is in front
-            obj("Items/" + c.castOrder[i]).transform().setPosition({kSpot.x, kSpot.y, 0.1f * static_cast<float>(i)});
+        // What is drawn on top is hit first.
+        for (size_t i = 0; i < c.castOrder.size(); ++i) {
+            engine::GameObject& item = obj("Items/" + c.castOrder[i]);
+            item.transform().setPosition({kSpot.x, kSpot.y, 0});
+            auto* look = item.getComponent<engine::SpriteRenderer>();
+            if (!look) look = &item.addComponent<engine::SpriteRenderer>();
+            look->sortingOrder = 100 - static_cast<int>(i);
+        }
+        engine::physics2D(eng).markChanged();
         tapWorld(kSpot);
         for (const std::string name : {"Target0", "Char", "Part0", "Key"})
             EXPECT_EQ(handled(name), name == c.handled) << name;
