@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/codecs.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -30,8 +31,9 @@ void DialogueBox::advance() {
 void DialogueBox::onPointerClick(const PointerEventData&) { advance(); }
 
 void DialogueBox::showLine() {
-    if (!label) return;
     const auto line = runner_.currentLine();
+    if (box) box->setActive(line.has_value());
+    if (!label) return;
     if (!line) {
         label->setText("");
     } else if (line->speaker.empty()) {
@@ -44,6 +46,7 @@ void DialogueBox::showLine() {
 void DialogueBox::describe(TypeBuilder<DialogueBox>& type) {
     type.field("flowchart", &DialogueBox::flowchart)
         .field("label", &DialogueBox::label)
+        .field("box", &DialogueBox::box)
         .method("Advance", &DialogueBox::advance);
 }
 
