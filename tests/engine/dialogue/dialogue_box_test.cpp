@@ -12,6 +12,7 @@ class DialogueBoxTest : public testing_support::EngineTest {
 protected:
     DialogueBoxTest() : EngineTest("ui-game") {
         engine::GameObject& chat = eng.createObject("Chat");
+        chat.setActive(false);  // woken below, once its flowchart is set
         engine::GameObject& frame = eng.createObject("Frame", &chat);
         engine::GameObject& line = eng.createObject("Line", &frame);
         label = &line.addComponent<engine::Text>();
@@ -20,6 +21,7 @@ protected:
         box->flowchart = "Dialogue/stage.json";
         box->label = engine::Ref<engine::Text>(label);
         box->box = engine::Ref<engine::GameObject>(&frame);
+        chat.setActive(true);
         frames(1);
         boxObject = &frame;
     }
