@@ -165,7 +165,5 @@ int main() {
                 "without the stage controller, pools, camera controller, item kinds and expiry timers\n");
     tapBench();
     frameBench();
-    // The template cache is static; emptied here, before the handle table it refers to goes away.
-    engine::Assets::clearCache();
     return 0;
 }

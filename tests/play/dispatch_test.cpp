@@ -6,6 +6,9 @@
 
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/play/CameraController.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/PoolManager.h"
@@ -97,6 +100,20 @@ TEST_F(DispatchTest, TouchesThatAreNotTapsLeaveTheTargetAlone) {
              t.input().touchDown(1, s);
              t.frames(1);
              t.input().touchUp(1, s);
+             t.frames(1);
+         }},
+        {"over an interface element",
+         [](PlayTest& t, engine::Vec2 s) {
+             engine::GameObject& canvas = t.eng.createObject("Canvas");
+             canvas.addComponent<engine::Canvas>();
+             engine::GameObject& panel = t.eng.createObject("Panel", &canvas);
+             auto& rect = panel.addComponent<engine::RectTransform>();
+             rect.anchorMin = {0, 0};  // the whole screen
+             rect.anchorMax = {1, 1};
+             rect.sizeDelta = {0, 0};
+             panel.addComponent<engine::Image>();
+             t.frames(1);
+             t.input().touchDown(0, s);
              t.frames(1);
          }},
         {"during a pinch",

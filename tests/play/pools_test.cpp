@@ -72,6 +72,7 @@ TEST_F(PlayTest, SunPartReturnsToItsPoolTheMomentItIsCollected) {
 }
 
 TEST(PlayTemplates, EveryTemplateTheStageLoadsIsThere) {
+    engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
     for (const char* path :
          {"Prefabs/Effects/Effect_Touch_00", "Prefabs/Effects/Effect_Click_00", "Prefabs/Effects/Effect_ClickGet_00",
           "Prefabs/Effects/Effect_ClickGet_01", "Prefabs/Effects/Effect_hit_light", "Prefabs/Effects/Effect_hit_heavy",
