@@ -36,7 +36,7 @@ protected:
         s << std::ifstream(dir_ / name).rdbuf();
         return s.str();
     }
-    std::string headless() const { return "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 1"; }
+    std::string headless() const { return "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 14"; }
 
     fs::path dir_;
 };

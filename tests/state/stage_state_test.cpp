@@ -232,3 +232,33 @@ TEST(GrowPercentTest, RoundsToTwoDecimalsInSinglePrecision) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip is built last, from the flags the start left: restored on a re-entry, fresh otherwise.
+TEST_F(StageStateTest, TheStageStartEndsByBuildingTheTargetStripFromTheLiveFlags) {
+    struct Case {
+        const char* entry;
+        bool isPlay, isFinish;
+        std::vector<bool> ticks;
+    };
+    const std::vector<Case> cases = {{"first entry", false, false, {false, false, false}},
+                                     {"re-entry", true, false, {false, true, false}},
+                                     {"replay", true, true, {false, false, false}}};
+    for (const Case& c : cases) {
+        saveWithStage3([&](StageData& r) {
+            r.isPlay = c.isPlay;
+            r.isFinish = c.isFinish;
+            r.haveTarget = {false, true, false};
+        });
+        enter();
+        const auto& slots = live().UITarget->itemSlot;
+        ASSERT_EQ(slots.size(), 3u) << c.entry;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            ASSERT_TRUE(slots[i]) << c.entry;
+            EXPECT_EQ(slots[i]->transform().childCount() == 1, c.ticks[i]) << c.entry << " icon " << i;
+        }
+    }
+}
+
+}  // namespace

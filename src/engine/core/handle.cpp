@@ -11,8 +11,10 @@ struct Table {
     std::vector<uint32_t> free;
     size_t live = 0;
 };
+// Never destroyed: objects with static storage (the template cache) may outlive any other static and
+// still unregister at exit.
 Table& table() {
-    static Table t;
+    static Table& t = *new Table;
     return t;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 #include "game/state/SharedArrayCodec.h"
+#include "game/ui/Target.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void DataManager::onStart() {
         }
         if (registry.index == 12) setUpGarden();
     }
+    if (UITarget) UITarget->InitTargetInfo();
 }
 
 void DataManager::restoreFromRecord() {
@@ -144,6 +146,7 @@ void DataManager::setUpGarden() { (void)growPercent(currentPart, maxPart); }
 
 ENGINE_REGISTER(DataManager) {
     type.field("storyObject", &DataManager::storyObject)
+        .field("UITarget", &DataManager::UITarget)
         .field("SceneIndex", &DataManager::SceneIndex)
         .field("isFinish", &DataManager::isFinish)
         .field("isUnlock", &DataManager::isUnlock)

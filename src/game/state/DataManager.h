@@ -9,12 +9,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "game/state/SharedArray.h"
+#include "game/ui/Target.h"
 
 class DataManager : public engine::Component {
 public:
     static inline engine::Ref<DataManager> instance;
 
     engine::Ref<engine::GameObject> storyObject;
+    engine::Ref<Target> UITarget;
     int SceneIndex = 0;
     bool isFinish = false;
     bool isUnlock = false;

@@ -1,0 +1,44 @@
+#include "game/play/ChangeScene.h"
+
+#include <algorithm>
+
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+
+void ChangeScene::LoadScene(int sceneId) {
+    engine().tweens().completeAll();
+    startRoutine(loadRoutine(sceneId));
+}
+
+void ChangeScene::BackMenu(int sceneId) { LoadScene(sceneId); }
+
+void ChangeScene::setBar(float fill) {
+    if (loadingBar) loadingBar->setFillAmount(fill);
+}
+
+engine::Routine ChangeScene::loadRoutine(int sceneId) {
+    if (loading) loading->setActive(true);
+    setBar(0);
+    operation = engine().loadSceneAsync(sceneId);
+    operation->allowActivation = false;
+    // A held-back load stops at 0.9, so the bar reaches full only once the scene is ready.
+    while (operation->progress < 0.9f && !operation->failed) {
+        setBar(std::clamp(operation->progress / 0.9f, 0.0f, 1.0f));
+        co_await engine::nextFrame();
+    }
+    if (operation->failed) {
+        // The engine already logged why; the current scene stays.
+        if (loading) loading->setActive(false);
+        co_return;
+    }
+    setBar(1);
+    co_await engine::waitSeconds(0.1);
+    operation->allowActivation = true;
+}
+
+ENGINE_REGISTER(ChangeScene) {
+    type.field("loading", &ChangeScene::loading)
+        .field("loadingBar", &ChangeScene::loadingBar)
+        .method("LoadScene", &ChangeScene::LoadScene)
+        .method("BackMenu", &ChangeScene::BackMenu);
+}

@@ -1,0 +1,5 @@
+#include "game/play/CountDownEffectForHitLight.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(CountDownEffectForHitLight) { type.base<CountDownToPool>(); }

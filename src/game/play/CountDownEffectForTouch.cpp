@@ -1,0 +1,5 @@
+#include "game/play/CountDownEffectForTouch.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(CountDownEffectForTouch) { type.base<CountDownToPool>(); }

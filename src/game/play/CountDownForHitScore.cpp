@@ -1,0 +1,9 @@
+#include "game/play/CountDownForHitScore.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+void CountDownForHitScore::beforeReturn() { engine().tweens().killTarget(gameObject().handle(), false); }
+
+ENGINE_REGISTER(CountDownForHitScore) { type.base<CountDownToPool>(); }

@@ -1,0 +1,5 @@
+#include "game/play/CountDownScene.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(CountDownScene) { type.base<CountDownToPool>(); }

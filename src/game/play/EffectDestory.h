@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/render/particle_system.h"
+
+// Destroys its object once the first particle system on it or its children has stopped.
+class EffectDestory : public engine::Component {
+protected:
+    void onStart() override;
+    void onStep() override;
+
+private:
+    engine::Ref<engine::ParticleSystem> _particleSystem;
+};

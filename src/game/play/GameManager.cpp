@@ -1,0 +1,455 @@
+#include "game/play/GameManager.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/storage/storage_error.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/play/AudioManager.h"
+#include "game/play/CameraController.h"
+#include "game/play/Click_ActionItem.h"
+#include "game/play/Click_HaveTips.h"
+#include "game/play/Click_TargetItem.h"
+#include "game/puzzles/Click_ActionObject.h"
+#include "game/state/DataManager.h"
+#include "game/state/DataSaveManager.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+// "enemy" and "dog" belong to the first pass too; they are handled once the boss and the dogs exist.
+constexpr std::array<std::string_view, 4> kFirstPass{"targetItem", "onlyPart", "actionObject", "actionItem"};
+constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
+
+struct Unlock {
+    int cleared;
+    int unlock[2];      // -1: none
+    int playedAds[2];   // -1: none
+};
+// What a clear sets in the records of other stages; nothing is ever cleared by it.
+constexpr std::array<Unlock, 8> kUnlockGraph{{{0, {1, -1}, {-1, -1}},
+                                              {1, {2, -1}, {-1, -1}},
+                                              {2, {3, 10}, {10, -1}},
+                                              {3, {4, 11}, {-1, -1}},
+                                              {4, {5, -1}, {-1, -1}},
+                                              {5, {6, 9}, {-1, -1}},
+                                              {6, {7, -1}, {7, -1}},
+                                              {7, {8, -1}, {8, -1}}}};
+
+void applyUnlockGraph(int cleared, DataList& root) {
+    for (const Unlock& u : kUnlockGraph) {
+        if (u.cleared != cleared) continue;
+        auto record = [&](int s) -> StageData* {
+            if (s < 0) return nullptr;
+            if (static_cast<size_t>(s) >= root.dataList.size()) {
+                engine::log().error("GameManager: no stage record {} to unlock after stage {}", s, cleared);
+                return nullptr;
+            }
+            return &root.dataList[static_cast<size_t>(s)];
+        };
+        for (int s : u.unlock)
+            if (StageData* r = record(s)) r->isUnlock = true;
+        for (int s : u.playedAds)
+            if (StageData* r = record(s)) r->isPlayedAds = true;
+    }
+}
+
+// A registry slot that does not exist is a scene fault: logged, and the step is skipped.
+bool validSlot(const SharedArray<bool>& flags, int i, const char* array) {
+    if (i >= 0 && static_cast<size_t>(i) < flags.size()) return true;
+    engine::log().error("GameManager: index {} is no slot of {} ({} slots)", i, array, flags.size());
+    return false;
+}
+
+engine::ShakeSettings scaleShake(float duration, float strength, int vibrato) {
+    engine::ShakeSettings s;
+    s.duration = duration;
+    s.strength = {strength, strength, strength};
+    s.vibrato = vibrato;
+    s.randomness = 90;
+    s.fadeOut = true;
+    s.directions = engine::ShakeDirections::Harmonic;
+    return s;
+}
+
+void playClick(const BaseClickItem& item) {
+    if (AudioManager* audio = AudioManager::instance.get()) audio->PlayFX(item.FXClip);
+}
+
+}  // namespace
+
+void GameManager::onWake() {
+    Instance = this;
+    engine().service<engine::EventSystem>();  // made now rather than by the first tap
+}
+
+int GameManager::stage() const { return sceneData ? sceneData->index : -1; }
+
+void GameManager::ClickMouse() {
+    engine::Input& in = engine().service<engine::Input>();
+    const int count = in.touchCount();
+    if (count >= 1 && engine().service<engine::EventSystem>().isPointerOverElement(in.touch(0).fingerId)) return;
+    if (count == 0 || (CameraController::Instance && CameraController::Instance->isZooming)) return;
+    const engine::Touch& t = in.touches()[0];
+    if (t.phase != engine::TouchPhase::Began) return;
+    if (!t.position.isFinite()) {
+        engine::warnOnce("GameManager: a touch at a position that is not finite is not a tap");
+        return;
+    }
+    if (!mainCamera) {
+        engine::warnOnce("GameManager: no mainCamera set; taps are ignored");
+        return;
+    }
+    const engine::Vec3 p = mainCamera->screenToWorldPoint({t.position.x, t.position.y, 0});
+    touchPos = {p.x, p.y};
+    const int hits = engine::physics2D(engine()).circleCast(touchPos, touchRad, static_cast<uint32_t>(itemLayerMask),
+                                                            hitsCast);
+    touchTargetItem.reset();
+    if (hits == 0) {
+        takeAt(&PoolManager::effectForTouchPool, touchEffect, {p.x, p.y, 0});
+        return;
+    }
+    if (!dispatchFirstPass(hits)) dispatchSecondPass(hits);
+}
+
+bool GameManager::dispatchFirstPass(int hits) {
+    for (int h = 0; h < hits; ++h) {
+        engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
+        if (!c) continue;
+        const std::string& tag = c->gameObject().tag;
+        for (std::string_view wanted : kFirstPass) {
+            if (tag != wanted) continue;
+            touchTargetItem = &c->gameObject();
+            if (wanted == "targetItem") ItemTargetItem();
+            else if (wanted == "onlyPart") ItemOnlyPart();
+            else if (wanted == "actionObject") ItemActionObject();
+            else ItemActionItem();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameManager::dispatchSecondPass(int hits) {
+    for (int h = 0; h < hits; ++h) {
+        engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
+        if (!c) continue;
+        const std::string& tag = c->gameObject().tag;
+        if (tag != kSecondPass[0] && tag != kSecondPass[1]) continue;
+        touchTargetItem = &c->gameObject();
+        if (tag == kSecondPass[0])
+            ItemHaveTips();
+        else
+            ItemJustShake();
+        return true;
+    }
+    return false;
+}
+
+bool GameManager::save() {
+    DataSaveManager* saver = DataSaveManager::instance;
+    if (!saver) {
+        engine::log().error("GameManager: no DataSaveManager; progress not saved");
+        return false;
+    }
+    try {
+        saver->GetCurrentData(stage());
+        return true;
+    } catch (const engine::StorageError& e) {
+        engine::log().error("GameManager: save failed, the tap ends here: {}", e.what());
+        return false;
+    }
+}
+
+void GameManager::restartFoundPopUp() {
+    if (!tipsForTarget) return;
+    tipsForTarget->setActive(false);
+    tipsForTarget->setActive(true);
+}
+
+void GameManager::fillFoundPopUp(const std::string& tipsInfo, const engine::AssetRef<engine::Sprite>& forUiIcon,
+                                 engine::GameObject& item) {
+    if (!tipsForTarget) return;
+    if (auto* label = tipsForTarget->getComponentInChildren<engine::Text>()) label->setText(tipsInfo);
+    engine::Transform* iconChild = tipsForTarget->transform().find("icon");
+    engine::Image* image = iconChild ? iconChild->gameObject().getComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    if (forUiIcon)
+        image->sprite = forUiIcon;
+    else if (auto* own = item.getComponent<engine::SpriteRenderer>())
+        image->sprite = own->sprite;
+    image->setNativeSize();
+}
+
+void GameManager::ItemTargetItem() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* item = o.getComponent<Click_TargetItem>();
+    DataManager* live = DataManager::instance.get();
+    if (!item || !live) return engine::log().error("GameManager: '{}' is no target of a live stage", o.path());
+    playClick(*item);
+    if (!item->haveChat) {
+        restartFoundPopUp();
+        GetEffect(o);
+        fillFoundPopUp(item->tipsInfo, item->forUiIcon, o);
+    }
+    if (target) target->CheckIcon(item->index);
+    if (!validSlot(live->haveTarget, item->index, "haveTarget")) return;
+    live->haveTarget[static_cast<size_t>(item->index)] = true;
+    o.setActive(false);
+    if (!save()) return;
+    CheckFinish();
+}
+
+void GameManager::ItemOnlyPart() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* item = o.getComponent<BaseClickItem>();
+    DataManager* live = DataManager::instance.get();
+    if (!item || !live) return engine::log().error("GameManager: '{}' is no part of a live stage", o.path());
+    GetPart(o);
+    if (item->index != -2) {
+        if (!validSlot(live->onlyHavePart, item->index, "onlyHavePart")) return;
+        live->onlyHavePart[static_cast<size_t>(item->index)] = true;
+    }
+    o.setActive(false);
+    if (showItemEffect) showItemEffect->setActive(false);
+    playClick(*item);
+    if (!save()) return;
+    CheckFinish();
+}
+
+void GameManager::ItemActionObject() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* obj = o.getComponent<Click_ActionObject>();
+    DataManager* live = DataManager::instance.get();
+    if (!obj || !live) return engine::log().error("GameManager: '{}' is no action object of a live stage", o.path());
+    engine::Ref<Click_ActionObject> ref(obj);
+    ShakeBody();
+    playClick(*obj);
+    if (!obj->doneEvent.empty()) obj->doneEvent.invoke();
+    if (!ref) return;  // a handler removed it
+    if (obj->haveTips && !obj->isShowTips) {
+        obj->isShowTips = true;
+        GetTips(obj->currentTips, o);
+        startRoutine(CountTimeForActionObject(ref, 3));
+    }
+    if (obj->havePart && obj->isDone) {
+        const int i = obj->index;
+        if (i == -1) return;
+        if (!validSlot(live->havePart, i, "havePart")) return;
+        if (!live->havePart[static_cast<size_t>(i)]) {
+            GetPart(o);
+            GetEffect(o);
+            live->havePart[static_cast<size_t>(i)] = true;
+            if (!save()) return;
+            if (showItemEffect) showItemEffect->setActive(false);
+        }
+    }
+    if (stage() != 10) CheckFinish();
+}
+
+void GameManager::ItemActionItem() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* tool = o.getComponent<Click_ActionItem>();
+    DataManager* live = DataManager::instance.get();
+    if (!tool || !live) return engine::log().error("GameManager: '{}' is no tool of a live stage", o.path());
+    playClick(*tool);
+    if (!validSlot(live->haveAction, tool->index, "haveAction") ||
+        !validSlot(live->bagSlotFull, tool->index, "bagSlotFull"))
+        return;
+    tool->getActionItem();
+    GetEffect(o);
+    restartFoundPopUp();
+    fillFoundPopUp(tool->tipsInfo, tool->forUiIcon, o);
+    live->haveAction[static_cast<size_t>(tool->index)] = true;
+    save();
+}
+
+void GameManager::ItemHaveTips() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* c = o.getComponent<Click_HaveTips>();
+    DataManager* live = DataManager::instance.get();
+    if (!c || !live) return engine::log().error("GameManager: '{}' is no character of a live stage", o.path());
+    playClick(*c);
+    ShakeBody();
+    if (!c->isShowTips) {
+        c->isShowTips = true;
+        GetTips(c->tipsInfo, o);
+        startRoutine(CountTimeForTips(engine::Ref<Click_HaveTips>(c), 3));
+    }
+    // The progress counter of a collect-all puzzle comes with the puzzle's target class.
+    const int i = c->index;
+    if (i == -1) return;
+    if (!validSlot(live->havePart, i, "havePart")) return;
+    if (!live->havePart[static_cast<size_t>(i)]) {
+        GetPart(o);
+        live->havePart[static_cast<size_t>(i)] = true;
+        if (!save()) return;
+    }
+    CheckFinish();
+}
+
+void GameManager::ItemJustShake() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* item = o.getComponent<BaseClickItem>();
+    if (!item) return engine::log().error("GameManager: '{}' has no item component", o.path());
+    ShakeBody();
+    playClick(*item);
+    if (item->index != -1) CheckFinish();
+}
+
+const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
+    switch (s) {
+        case 7:
+        case 8: return partShows[1];
+        case 9: return partShows[2];
+        case 10: return partShows[3];
+        case 11: return partShows[4];
+        case 12: return partShows[5];
+        default: return partShows[0];
+    }
+}
+
+engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
+                                        const engine::AssetRef<engine::Template>& templ, engine::Vec3 position) {
+    PoolManager* pools = PoolManager::Instance.get();
+    if (!pools) {
+        engine::warnOnce("GameManager: no PoolManager in the scene; effects are not shown");
+        return nullptr;
+    }
+    engine::GameObject* o = pools->take(pools->*pool, templ);
+    if (o) o->transform().setPosition(position);
+    return o;
+}
+
+void GameManager::GetPart(engine::GameObject& showPosition) {
+    DataManager* live = DataManager::instance.get();
+    if (!live) return;
+    ++live->currentPart;
+    const engine::Vec3 at = showPosition.transform().position();
+    // Stage 7's repair picture follows the part count once that picture exists.
+    engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
+    if (stage() == 10)
+        GetEffectForDog(showPosition);
+    else
+        GetEffect(showPosition);
+    if (popUp) engine::tweenMove(*popUp, {at.x, at.y + 1.255f, at.z}, 0.366f).setEase(engine::Ease::OutSine);
+    if (!partIcon) return;
+    const engine::ShakeSettings shake = scaleShake(0.25f, 0.35f, 2);
+    engine::Ref<engine::GameObject> icon = partIcon, text = partNumText;
+    engine::shakeScale(*partIcon, shake).onComplete([icon, text] {
+        if (icon) icon->transform().setLocalScale({1, 1, 1});
+        if (!text) return;
+        engine::Ref<engine::GameObject> t = text;
+        engine::shakeScale(*text, scaleShake(0.25f, 0.35f, 2)).onComplete([t] {
+            if (t) t->transform().setLocalScale({1, 1, 1});
+        });
+    });
+}
+
+void GameManager::CheckFinish() {
+    DataManager* live = DataManager::instance.get();
+    if (!live) return;
+    const int s = stage();
+    if (s == 10) {
+        engine::warnOnce("GameManager: the stage-10 result is handed over by the mini-game, which is not here");
+        return;
+    }
+    bool allTargets = live->haveTarget.size() > 0;
+    for (size_t i = 0; i < live->haveTarget.size(); ++i) allTargets = allTargets && live->haveTarget[i];
+    if (!allTargets || live->currentPart != live->maxPart) return;
+    live->isFinish = true;
+    if (DataSaveManager* saver = DataSaveManager::instance) applyUnlockGraph(s, saver->stageData);
+    if (!save()) return;
+    if (UIManager* ui = UIManager::Instance.get())
+        ui->OpenPanel("PassStage");
+    else
+        engine::log().warn("GameManager: stage {} cleared, but no UIManager to show it", s);
+}
+
+void GameManager::StartEffectTips() {
+    DataManager* live = DataManager::instance.get();
+    if (!live || !sceneData) return;
+    engine::GameObject* chosen = nullptr;
+    auto lastMissing = [](const SharedArray<bool>& flags, const BaseSceneData::ObjectList& items) -> engine::GameObject* {
+        for (size_t k = flags.size(); k-- > 0;)
+            if (!flags[k]) return k < items.size() ? items[k].get() : nullptr;
+        return nullptr;
+    };
+    chosen = lastMissing(live->havePart, sceneData->havePartItem);
+    if (!chosen) chosen = lastMissing(live->onlyHavePart, sceneData->onlyPartItem);
+    if (!chosen || !showItemEffect) return;
+    const engine::Vec3 at = chosen->transform().position();
+    showItemEffect->setActive(true);
+    showItemEffect->transform().setParent(chosen->transform().parent(), true);
+    showItemEffect->transform().setPosition(at);
+    if (CameraController* cam = CameraController::Instance.get()) cam->MoveCameraToTarget(at.x, at.y, at.z);
+}
+
+void GameManager::ShakeBody() {
+    if (isShake || !touchTargetItem) return;
+    isShake = true;
+    clickTransform = touchTargetItem;
+    takeAt(&PoolManager::clickEffectForNormalPool, clickEffect, clickTransform->transform().position());
+    engine::Ref<GameManager> self(this);
+    engine::shakeScale(*clickTransform, scaleShake(shakeTime, 0.2f, 1)).onComplete([self] {
+        if (self) self->isShake = false;
+    });
+}
+
+void GameManager::GetTips(const std::string& tips, engine::GameObject& showPosition) {
+    engine::GameObject* bubble =
+        takeAt(&PoolManager::tipsPool, tipsBubble, showPosition.transform().position() + offsetShowPosit);
+    if (!bubble) return;
+    if (auto* label = bubble->getComponentInChildren<engine::Text>()) label->setText(tips);
+    if (CanvasScene) bubble->transform().setParent(&CanvasScene->transform(), true);
+}
+
+engine::Routine GameManager::CountTimeForTips(engine::Ref<Click_HaveTips> c, float time) {
+    float t = time;
+    while (t > 0) {
+        co_await engine::nextFrame();
+        t -= engine().time().deltaTime;
+    }
+    if (c) c->isShowTips = false;
+}
+
+engine::Routine GameManager::CountTimeForActionObject(engine::Ref<Click_ActionObject> o, float time) {
+    float t = time;
+    while (t > 0) {
+        co_await engine::nextFrame();
+        t -= engine().time().deltaTime;
+    }
+    if (o) o->isShowTips = false;
+}
+
+void GameManager::GetEffect(engine::GameObject& showPosition) {
+    takeAt(&PoolManager::getEffectForTargetPool, getEffect, showPosition.transform().position());
+}
+
+void GameManager::GetEffectForDog(engine::GameObject& showPosition) {
+    takeAt(&PoolManager::getEffectForTargetPool, getEffectForDog, showPosition.transform().position());
+}
+
+ENGINE_REGISTER(GameManager) {
+    type.field("sceneData", &GameManager::sceneData)
+        .field("target", &GameManager::target)
+        .field("itemLayerMask", &GameManager::itemLayerMask)
+        .field("mainCamera", &GameManager::mainCamera)
+        .field("CanvasScene", &GameManager::CanvasScene)
+        .field("showItemEffect", &GameManager::showItemEffect)
+        .field("tipsForTarget", &GameManager::tipsForTarget)
+        .field("partNumText", &GameManager::partNumText)
+        .field("partIcon", &GameManager::partIcon)
+        .method("CheckFinish", &GameManager::CheckFinish)
+        .method("StartEffectTips", &GameManager::StartEffectTips);
+}

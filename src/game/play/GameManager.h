@@ -1,0 +1,100 @@
+#pragma once
+// The stage controller. Every frame it looks for a tap (a touch in its first frame, not over an interface
+// element, not during a pinch), casts a small circle against the item layer and hands exactly one hit to
+// the handler of its tag: any hit of the first pass beats every hit of the second, and within a pass the
+// cast order decides. It also counts parts, runs the stage-clear test and shows the tap's small answers.
+#include <array>
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/core/asset_ref.h"
+#include "engine/core/assets.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/physics/collision_world.h"
+#include "engine/render/sprite.h"
+#include "game/play/PoolManager.h"
+#include "game/state/SceneData.h"
+#include "game/ui/Target.h"
+
+class Click_HaveTips;
+class Click_ActionObject;
+
+class GameManager : public engine::Component {
+public:
+    static inline engine::Ref<GameManager> Instance;
+
+    engine::Ref<SceneData> sceneData;
+    engine::Ref<Target> target;
+    int itemLayerMask = 0;
+    engine::Ref<engine::Camera> mainCamera;
+    std::array<engine::CastHit, 6> hitsCast{};  // made once, reused by every tap
+    engine::Ref<engine::GameObject> CanvasScene;
+    engine::Ref<engine::GameObject> showItemEffect;  // the hint highlight
+    engine::Ref<engine::GameObject> tipsForTarget;   // the found-item pop-up
+    engine::Ref<engine::GameObject> partNumText;
+    engine::Ref<engine::GameObject> partIcon;
+
+    void ClickMouse();
+    void CheckFinish();
+    // Highlights the last uncollected flagged part and glides the camera to it.
+    void StartEffectTips();
+
+protected:
+    void onWake() override;
+    void onStep() override { ClickMouse(); }
+
+private:
+    bool dispatchFirstPass(int hits);
+    bool dispatchSecondPass(int hits);
+
+    void ItemTargetItem();
+    void ItemOnlyPart();
+    void ItemActionObject();
+    void ItemActionItem();
+    void ItemHaveTips();
+    void ItemJustShake();
+
+    void GetPart(engine::GameObject& showPosition);
+    void ShakeBody();
+    void GetTips(const std::string& tips, engine::GameObject& showPosition);
+    engine::Routine CountTimeForTips(engine::Ref<Click_HaveTips> click_HaveTips, float time);
+    engine::Routine CountTimeForActionObject(engine::Ref<Click_ActionObject> click_ActionObject, float time);
+    void GetEffect(engine::GameObject& showPosition);
+    void GetEffectForDog(engine::GameObject& showPosition);
+
+    // The found-item pop-up: off and on again restarts its own timer.
+    void restartFoundPopUp();
+    void fillFoundPopUp(const std::string& tipsInfo, const engine::AssetRef<engine::Sprite>& forUiIcon,
+                        engine::GameObject& item);
+    engine::GameObject* takeAt(PoolManager::Pool PoolManager::*pool, const engine::AssetRef<engine::Template>& templ,
+                               engine::Vec3 position);
+    int stage() const;
+    // Refreshes the stage record and writes the file; false (logged) when that failed, ending the handler.
+    bool save();
+
+    engine::Ref<engine::GameObject> touchTargetItem;
+    engine::Vec2 touchPos;
+    float touchRad = 0.28f;
+    engine::Ref<engine::GameObject> clickTransform;
+    float shakeTime = 0.15f;
+    bool isShake = false;
+    engine::Vec3 offsetShowPosit{0, 1.15f, 0};
+
+    // Loaded on first use and kept, so a tap does not build paths.
+    engine::AssetRef<engine::Template> touchEffect{"Prefabs/Effects/Effect_Touch_00"};
+    engine::AssetRef<engine::Template> clickEffect{"Prefabs/Effects/Effect_Click_00"};
+    engine::AssetRef<engine::Template> getEffect{"Prefabs/Effects/Effect_ClickGet_00"};
+    engine::AssetRef<engine::Template> getEffectForDog{"Prefabs/Effects/Effect_ClickGet_01"};
+    engine::AssetRef<engine::Template> tipsBubble{"Prefabs/UI/WorldUI/TipsScene00"};
+    std::array<engine::AssetRef<engine::Template>, 6> partShows{
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetPartShow"),
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetStarShow"),
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetCatShow"),
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetDogShow"),
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetMagicStarShow"),
+        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetSunShow")};
+    const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
+};

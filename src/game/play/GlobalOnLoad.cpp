@@ -1,0 +1,22 @@
+#include "game/play/GlobalOnLoad.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+
+void GlobalOnLoad::onWake() {
+    engine::Engine& e = engine();
+    if (e.findAllWithTag("Global").size() >= 2) {
+        e.destroy(gameObject());
+        return;
+    }
+    engine::GameObject& self = gameObject();
+    if (self.parent()) {
+        engine::log().warn("GlobalOnLoad on '{}': only a root object can outlive its scene", self.path());
+        return;
+    }
+    e.markPersistent(self);
+}
+
+ENGINE_REGISTER(GlobalOnLoad) {}

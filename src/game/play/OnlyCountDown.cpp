@@ -1,0 +1,16 @@
+#include "game/play/OnlyCountDown.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+void OnlyCountDown::onStep() {
+    if (currentTime > 0)
+        currentTime -= engine().time().deltaTime;
+    else
+        gameObject().setActive(false);
+}
+
+ENGINE_REGISTER(OnlyCountDown) {
+    type.field("countTime", &OnlyCountDown::countTime).field("currentTime", &OnlyCountDown::currentTime);
+}

@@ -1,0 +1,5 @@
+#include "game/play/StageManager.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(StageManager) {}

@@ -1,0 +1,23 @@
+#include "game/ui/BasePanel.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "game/ui/UIManager.h"
+
+void BasePanel::OpenPanel(const std::string& name) {
+    UIname = name;
+    gameObject().setActive(true);
+}
+
+void BasePanel::ClosePanel() {
+    gameObject().setActive(false);
+    engine().destroy(gameObject());
+    if (UIManager::Instance) UIManager::Instance->forgetPanel(*this);
+}
+
+ENGINE_REGISTER(BasePanel) {
+    type.field("UIname", &BasePanel::UIname)
+        .method("OpenPanel", static_cast<void (BasePanel::*)(const std::string&)>(&BasePanel::OpenPanel))
+        .method("ClosePanel", static_cast<void (BasePanel::*)()>(&BasePanel::ClosePanel));
+}

@@ -1,0 +1,70 @@
+#include "game/ui/OpenChat.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/state/SceneData.h"
+#include "game/state/TextVariant.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr int kStages = 13;
+
+int stageNumber() { return SceneData::instance ? SceneData::instance->index : -1; }
+
+}  // namespace
+
+void OpenChat::onStart() {
+    startChatBlock.clear();
+    endChatBlock.clear();
+    for (int i = 0; i < kStages; ++i) {
+        startChatBlock.push_back(fmt::format("StartChat{:02}", i));
+        endChatBlock.push_back(fmt::format("EndChat{:02}", i));
+    }
+    static const char* const codes[] = {"", "EN", "JP", "TC"};
+    const int lang = savedLanguageID();
+    if (lang >= 0 && lang <= 3 && localization) localization->setLanguageCode(codes[lang]);
+}
+
+void OpenChat::runIfPresent(const std::vector<std::string>& blocks) {
+    const int s = stageNumber();
+    if (s < 0 || static_cast<std::size_t>(s) >= blocks.size()) {
+        engine::log().error("OpenChat: no dialogue block for stage {}", s);
+        return;
+    }
+    const std::string& name = blocks[static_cast<std::size_t>(s)];
+    if (flowchart && flowchart->hasBlock(name)) flowchart->runBlock(name);
+}
+
+void OpenChat::OpenStartChatUI() {
+    runIfPresent(startChatBlock);
+    if (storyImg) engine().destroy(*storyImg);
+}
+
+void OpenChat::OpenEndChatUI() {
+    runIfPresent(endChatBlock);
+    if (!UIManager::Instance) return;
+    UIManager::Instance->ClosePanel(stageNumber() == 10 ? UIManager::UIDogStagePass : UIManager::UIPassStage);
+    UIManager::Instance->OpenPanel(UIManager::UIChooseStageMenu);  // over the running dialogue
+}
+
+void OpenChat::OpenTheEndChatUI() {
+    runIfPresent(endChatBlock);
+    if (endImg) endImg->setActive(true);
+    if (UIManager::Instance) UIManager::Instance->ClosePanel(UIManager::UIPassStage);
+}
+
+ENGINE_REGISTER(OpenChat) {
+    type.field("storyImg", &OpenChat::storyImg)
+        .field("endImg", &OpenChat::endImg)
+        .field("flowchart", &OpenChat::flowchart)
+        .field("localization", &OpenChat::localization)
+        .field("startChatBlock", &OpenChat::startChatBlock)
+        .field("endChatBlock", &OpenChat::endChatBlock)
+        .method("OpenStartChatUI", &OpenChat::OpenStartChatUI)
+        .method("OpenEndChatUI", &OpenChat::OpenEndChatUI)
+        .method("OpenTheEndChatUI", &OpenChat::OpenTheEndChatUI);
+}

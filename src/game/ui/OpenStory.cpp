@@ -1,0 +1,13 @@
+#include "game/ui/OpenStory.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+
+void OpenStory::onStart() {
+    if (openChat)
+        openChat->OpenStartChatUI();
+    else
+        engine::log().error("OpenStory: no dialogue launcher set");
+}
+
+ENGINE_REGISTER(OpenStory) { type.field("openChat", &OpenStory::openChat); }

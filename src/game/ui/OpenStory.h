@@ -1,0 +1,13 @@
+#pragma once
+// On the stage's story object: starts the opening dialogue when it starts.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "game/ui/OpenChat.h"
+
+class OpenStory : public engine::Component {
+public:
+    engine::Ref<OpenChat> openChat;
+
+protected:
+    void onStart() override;
+};

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "content/content_flow_support.h"
+#include "engine/core/loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/state/DataManager.h"
+#include "game/state/SceneData.h"
+
+namespace {
+
+std::string pathOf(const engine::Ref<engine::GameObject>& o) { return o ? o->path() : std::string("(none)"); }
+
+class StageFlowTest : public ContentFlowTest {
+protected:
+    void fromTitleToStageChoice() {
+        eng.loadSceneNow(0);
+        play("frames 2\n");
+        click("Canvas/StartButton");
+        ASSERT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
+    }
+
+    // Everything the registry lists, each tool before the objects that need it.
+    std::vector<std::string> everythingToTake() const {
+        const SceneData& r = *SceneData::instance;
+        std::vector<std::string> paths;
+        for (const auto* list : {&r.targetItem, &r.onlyPartItem, &r.actionItem, &r.havePartItem})
+            for (const auto& o : *list)
+                if (std::find(r.actionObject.begin(), r.actionObject.end(), o) == r.actionObject.end())
+                    paths.push_back(pathOf(o));
+        for (const auto& o : r.actionObject) paths.push_back(pathOf(o));
+        return paths;
+    }
+
+    void clearStage(int s) {
+        ASSERT_EQ(SceneData::instance->index, s);
+        readDialogue();
+        for (const std::string& path : everythingToTake()) {
+            ASSERT_FALSE(shown("Canvas/Panels/PassStage")) << "cleared before " << path;
+            tapItem(path);
+        }
+        ASSERT_TRUE(shown("Canvas/Panels/PassStage")) << "stage " << s << " not cleared";
+        const auto* photo = obj("Canvas/Panels/PassStage/Photo").getComponent<engine::Image>();
+        EXPECT_EQ(photo->sprite.path(), fmt::format("Sprites/Stage{:02}/clear.svg", s));
+        click("Canvas/Panels/PassStage/Next");
+        EXPECT_FALSE(shown("Canvas/Panels/PassStage"));
+        ASSERT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
+        readDialogue();  // the end dialogue runs over the stage choice
+    }
+
+    struct Buttons {
+        bool playShown, playUsable, adsShown;
+    };
+    Buttons buttonsOf(int s) const {
+        const std::string cell = fmt::format("Canvas/Panels/ChooseStageMenu/Stages/Stage{:02}/", s);
+        return {shown(cell + "Play"), obj(cell + "Play").getComponent<engine::Button>()->interactable,
+                shown(cell + "Ads")};
+    }
+
+    engine::Json save() const { return engine::readJsonFile((dir_ / "ThereIsNoSaveFileHere.json").string()); }
+};
+
+TEST_F(StageFlowTest, FromNoSaveFileThroughStagesZeroAndOneToTheThirdStageUnlocked) {
+    ASSERT_FALSE(std::filesystem::exists(dir_ / "ThereIsNoSaveFileHere.json"));
+    fromTitleToStageChoice();
+    enterStage(0);
+    clearStage(0);
+    const Buttons afterFirst = buttonsOf(1);
+    EXPECT_TRUE(afterFirst.playShown && afterFirst.playUsable && !afterFirst.adsShown) << "stage 1 is not playable";
+
+    enterStage(1);
+    clearStage(1);
+
+    const engine::Json records = save()["dataList"];
+    ASSERT_EQ(records.size(), 13u);
+    EXPECT_TRUE(records[0]["isFinish"]);
+    EXPECT_TRUE(records[1]["isFinish"]);
+    EXPECT_TRUE(records[2]["isUnlock"]);
+    EXPECT_FALSE(records[2]["isPlayedAds"]);
+    EXPECT_FALSE(records[3]["isUnlock"]);
+
+    // Unlocked and watched: play. Unlocked only: the watch-ad button in its place. Locked: play, unusable.
+    const struct {
+        int stage;
+        Buttons expected;
+    } cases[] = {{1, {true, true, false}}, {2, {false, false, true}}, {3, {true, false, false}}};
+    for (const auto& c : cases) {
+        const Buttons b = buttonsOf(c.stage);
+        EXPECT_EQ(b.playShown, c.expected.playShown) << "stage " << c.stage;
+        EXPECT_EQ(b.adsShown, c.expected.adsShown) << "stage " << c.stage;
+        if (c.expected.playShown) {
+            EXPECT_EQ(b.playUsable, c.expected.playUsable) << "stage " << c.stage;
+        }
+    }
+}
+
+TEST_F(StageFlowTest, AHalfDoneStageComesBackAsItWasLeft) {
+    fromTitleToStageChoice();
+    enterStage(0);
+    readDialogue();
+    const std::vector<std::string> taken = {"Items/anchor", "Items/seashell", "Items/gearA", "Items/key"};
+    for (const std::string& path : taken) tapItem(path);
+    const int partsTaken = DataManager::instance->currentPart;
+    ASSERT_EQ(partsTaken, 1);
+
+    click("Canvas/HUD/PauseButton");
+    click("Canvas/Panels/PauseMenu/Menu");
+    wait(1.0);
+    ASSERT_NE(eng.find("Canvas/StartButton"), nullptr) << "not back on the title";
+    click("Canvas/StartButton");
+    enterStage(0);
+
+    EXPECT_FALSE(shown("ChatCanvas/Chat/Box")) << "the opening dialogue runs on the first entry only";
+    for (const std::string& path : taken) EXPECT_FALSE(shown(path)) << path << " came back";
+    for (const char* path : {"Items/lantern", "Items/fish", "Items/compass", "Items/gearB", "Items/chest"})
+        EXPECT_TRUE(shown(path)) << path;
+
+    const char* icons[] = {"anchorIcon", "seashellIcon", "lanternIcon", "fishIcon", "compassIcon"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string icon = std::string("Canvas/HUD/Strip/Frame/Row/Slots/") + icons[i];
+        EXPECT_EQ(eng.find(icon + "/check") != nullptr, i < 2) << icons[i];
+    }
+    play("frames 1\n");
+    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), fmt::format("{}/4", partsTaken));
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/ChooseStage.h"
+#include "game/ui/PauseMenu.h"
+#include "game/ui/PauseStage10.h"
+#include "ui/ui_game_fixture.h"
+
+namespace {
+
+enum class Look { Usable, Locked, AdOnly };
+
+class StageChoiceTest : public UiGameTest {
+protected:
+    ChooseStage& open() {
+        auto* panel = dynamic_cast<ChooseStage*>(ui().OpenPanel("ChooseStageMenu"));
+        EXPECT_NE(panel, nullptr);
+        frames(1);
+        return *panel;
+    }
+    static Look look(const ChooseStage& c, int s) {
+        const engine::Button& play = *c.stageBn[static_cast<std::size_t>(s)];
+        const engine::Button& ads = *c.adsBn[static_cast<std::size_t>(s)];
+        if (ads.gameObject().activeSelf()) {
+            EXPECT_FALSE(play.gameObject().activeSelf()) << "stage " << s;
+            return Look::AdOnly;
+        }
+        EXPECT_TRUE(play.gameObject().activeSelf()) << "stage " << s;
+        return play.interactable ? Look::Usable : Look::Locked;
+    }
+};
+
+TEST_F(StageChoiceTest, AFreshSaveShowsThreeUsableStagesTenLockedAndNoAdButton) {
+    enter();
+    ChooseStage& c = open();
+    for (int s = 0; s < 13; ++s) {
+        const bool open = s == 0 || s == 1 || s == 12;
+        EXPECT_EQ(look(c, s), open ? Look::Usable : Look::Locked) << "stage " << s;
+    }
+    EXPECT_EQ(c.scoreDogStage->text(), "0");
+    EXPECT_EQ(c.numDogStage->text(), "0");
+}
+
+TEST_F(StageChoiceTest, TheButtonsFollowTheRecordsUnlockAndAdFlags) {
+    struct Case {
+        int stage;
+        bool unlock, ads;
+        Look look;
+    };
+    const std::vector<Case> cases = {{2, true, false, Look::AdOnly},
+                                     {4, false, true, Look::Locked},
+                                     {5, true, true, Look::Usable},
+                                     {6, false, false, Look::Locked}};
+    saveWith([&](DataList& d) {
+        for (const Case& c : cases) {
+            d.dataList[static_cast<std::size_t>(c.stage)].isUnlock = c.unlock;
+            d.dataList[static_cast<std::size_t>(c.stage)].isPlayedAds = c.ads;
+        }
+        d.dogStageScore = 1234;
+        d.getDogNum = 17;
+    });
+    enter();
+    ChooseStage& panel = open();
+    for (const Case& c : cases) EXPECT_EQ(look(panel, c.stage), c.look) << "stage " << c.stage;
+    EXPECT_EQ(panel.scoreDogStage->text(), "1234");
+    EXPECT_EQ(panel.numDogStage->text(), "17");
+}
+
+TEST_F(StageChoiceTest, EachPlayButtonLoadsTheSceneAfterItsStageThroughThePanelsLoader) {
+    enter();
+    ChooseStage& c = open();
+    ASSERT_EQ(c.stageBn.size(), 13u);
+    ASSERT_NE(c.changeScene.get(), nullptr);
+    for (int s = 0; s < 13; ++s) {
+        const auto& bindings = c.stageBn[static_cast<std::size_t>(s)]->onClick.bindings;
+        ASSERT_EQ(bindings.size(), 1u);
+        EXPECT_EQ(bindings[0].target.get(), static_cast<engine::Component*>(c.changeScene.get()));
+        EXPECT_EQ(bindings[0].method, "LoadScene");
+        EXPECT_EQ(std::get<int>(bindings[0].arg), s + 1);
+    }
+    c.Resume();
+    EXPECT_FALSE(ui().dictIsOpenPanel.contains("ChooseStageMenu"));
+}
+
+class PausePanelTest : public UiGameTest {};
+
+TEST_F(PausePanelTest, EscapeClosesThePausePanelSilentlyAndLeavesSettingsOpen) {
+    enter();
+    auto* pause = dynamic_cast<PauseMenu*>(ui().OpenPanel("PauseMenu"));
+    ASSERT_NE(pause, nullptr);
+    frames(1);
+    pause->OpenSetting();
+    EXPECT_EQ(clickSounds(), 1);
+    const int clicks = clickSounds(), opens = openSounds();
+    eng.service<engine::Input>().pressKey("Escape");
+    frames(2);
+    EXPECT_FALSE(ui().dictIsOpenPanel.contains("PauseMenu"));
+    EXPECT_TRUE(ui().dictIsOpenPanel.contains("Setting"));
+    EXPECT_EQ(clickSounds(), clicks);
+    EXPECT_EQ(openSounds(), opens);
+    EXPECT_FLOAT_EQ(eng.time().timeScale, 1);  // this pause panel leaves time running
+}
+
+TEST_F(PausePanelTest, TheStage10PauseHoldsTimeUntilItsOwnCloseOrMenuOperation) {
+    enter();
+    auto* pause = dynamic_cast<PauseStage10*>(ui().OpenPanel("PauseStage10"));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FLOAT_EQ(eng.time().timeScale, 0);
+    frames(3);
+    EXPECT_FLOAT_EQ(eng.time().deltaTime, 0);
+    pause->HideThis();
+    EXPECT_FLOAT_EQ(eng.time().timeScale, 1);
+    EXPECT_FALSE(ui().dictIsOpenPanel.contains("PauseStage10"));
+
+    // Closed any other way, time stays stopped; the menu operation starts it again.
+    ASSERT_NE(ui().OpenPanel("PauseStage10"), nullptr);
+    EXPECT_TRUE(ui().ClosePanel("PauseStage10"));
+    frames(1);
+    EXPECT_FLOAT_EQ(eng.time().timeScale, 0);
+    auto* again = dynamic_cast<PauseStage10*>(ui().OpenPanel("PauseStage10"));
+    ASSERT_NE(again, nullptr);
+    again->BackMenu();
+    EXPECT_FLOAT_EQ(eng.time().timeScale, 1);
+}
+
+}  // namespace
