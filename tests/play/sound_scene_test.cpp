@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/application.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/play/AudioManager.h"
@@ -65,6 +66,8 @@ TEST_F(PlayTest, SceneSwitchFillsTheBarCompletesTweensAndKeepsOneGlobalObject) {
     frames(1);
     EXPECT_EQ(eng.findAllWithTag("Global").size(), 1u);
     EXPECT_EQ(eng.findWithTag("Global"), &global);
+    EXPECT_TRUE(eng.service<engine::Application>().neverSleep);
+    EXPECT_EQ(eng.service<engine::Application>().targetFrameRate, 60);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/platform/application.h"
 
 void GlobalOnLoad::onWake() {
     engine::Engine& e = engine();
+    e.service<engine::Application>().neverSleep = true;
     if (e.findAllWithTag("Global").size() >= 2) {
         e.destroy(gameObject());
         return;
@@ -18,5 +20,7 @@ void GlobalOnLoad::onWake() {
     }
     e.markPersistent(self);
 }
+
+void GlobalOnLoad::onStart() { engine().service<engine::Application>().targetFrameRate = 60; }
 
 ENGINE_REGISTER(GlobalOnLoad) {}

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/sprite_renderer.h"
-
 #include <array>
 #include <functional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/log_capture.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
