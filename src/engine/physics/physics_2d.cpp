@@ -1,7 +1,5 @@
 #include "engine/physics/physics_2d.h"
 
-#include "engine/render/draw_key.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/draw_key.h"
 
 namespace engine {
 namespace {
