@@ -10,6 +10,7 @@
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 #include "game/state/SharedArrayCodec.h"
+#include "game/state/StageArrays.h"
 #include "game/ui/Target.h"
 
 namespace {
@@ -80,15 +81,7 @@ void DataManager::restoreFromRecord() {
     isFinish = record.isFinish;
     isUnlock = record.isUnlock;
     isPlay = record.isPlay;
-    bagSlotFull = record.bagSlotFull;
-    bagSlotItem = record.bagSlotItem;
-    isUsingItem = record.isUsingItem;
-    actionItemName = record.actionItemName;
-    onlyHavePart = record.onlyHavePart;
-    havePart = record.havePart;
-    haveTarget = record.haveTarget;
-    haveAction = record.haveAction;
-    haveUsingObject = record.haveUsingObject;
+    forEachStageArray(*this, record, [](auto& liveArray, auto& recordArray) { liveArray = recordArray; });
     currentPart = record.currentPart;
     fitRestoredArrays();
 

@@ -8,6 +8,7 @@
 #include "engine/storage/text_file.h"
 #include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
+#include "game/state/StageArrays.h"
 
 namespace {
 
@@ -113,15 +114,7 @@ void DataSaveManager::GetCurrentData(int index) {
     record.isUnlock = live.isUnlock;
     record.isPlay = live.isPlay;
     // Shared, not copied: from here on a flag set in the live state is already in the record.
-    record.bagSlotFull = live.bagSlotFull;
-    record.bagSlotItem = live.bagSlotItem;
-    record.isUsingItem = live.isUsingItem;
-    record.actionItemName = live.actionItemName;
-    record.onlyHavePart = live.onlyHavePart;
-    record.havePart = live.havePart;
-    record.haveTarget = live.haveTarget;
-    record.haveAction = live.haveAction;
-    record.haveUsingObject = live.haveUsingObject;
+    forEachStageArray(live, record, [](auto& liveArray, auto& recordArray) { recordArray = liveArray; });
     record.currentPart = live.currentPart;
     SaveData();
 }
