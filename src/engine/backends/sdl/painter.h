@@ -1,0 +1,50 @@
+#pragma once
+// Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include "engine/backends/sdl/sdl_handles.h"
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive, Multiply };
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+struct QuadStyle {
+    float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
+    bool flipX = false;
+    bool flipY = false;
+    Color tint{1, 1, 1, 1};  // multiplies the picture; alpha is opacity
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;  // 0..1, clamped
+    // Horizontal fills grow from the left, vertical from the bottom, radial clockwise from the top;
+    // reversed: from the right, from the top, counter-clockwise.
+    bool fillReversed = false;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+struct ColorGrade {
+    Color tint{1, 1, 1, 1};   // multiplies every pixel
+    float brightness = 1;     // multiplies every pixel, 0..2
+    float saturation = 1;     // below 1 pulls colours toward grey (approximate: also flattens contrast)
+    float vignette = 0;       // 0..1, darkening toward the corners
+};
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style = {});
+    void fillRect(const SDL_FRect& rect, Color color, BlendMode blend = BlendMode::Alpha);
+    // A soft disc of light added onto what is drawn; intensity scales the colour (clamped at full).
+    void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
+    // Over the whole drawing area; draw it last.
+    void drawColorGrade(const ColorGrade& grade);
+
+private:
+    void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
+    SDL_FRect screenRect() const;
+
+    SDL_Renderer* renderer_;
+    TexturePtr disc_;
+    TexturePtr vignette_;
+};
+
+}  // namespace engine

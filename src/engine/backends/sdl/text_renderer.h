@@ -1,0 +1,75 @@
+#pragma once
+// Lines of coloured text through SDL_ttf. Each run is rendered once in white and tinted when drawn, so a
+// colour change costs nothing; runs are cached by size and text, least recently used dropped first.
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_handles.h"
+
+namespace engine {
+
+struct TextRun {
+    std::string text;  // UTF-8
+    Color color;
+};
+using TextLine = std::vector<TextRun>;
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    int pixelSize = 24;  // in drawing coordinates
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+};
+
+class TextRenderer {
+public:
+    // Covers Chinese, Japanese and Latin in one face.
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit TextRenderer(SDL_Renderer* renderer, const std::string& fontPath = kDefaultFont, int faceIndex = 0,
+                          std::size_t maxCachedBytes = std::size_t(32) << 20);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool hasFont() const { return !fontData_.empty(); }
+    // Lines stacked from the top of the box, each aligned inside it; the block aligned vertically.
+    void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
+    // Width and height of the block in drawing coordinates.
+    SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
+
+    std::size_t cachedRuns() const { return runs_.size(); }
+    int renders() const { return renders_; }
+
+private:
+    struct Run {
+        std::string key;
+        TexturePtr texture;
+        int width, height;
+    };
+    TTF_Font* font(int pixelSize);
+    const Run* run(const std::string& text, int pixelSize);
+    int rasterSize(int pixelSize) const;
+    float rasterScale() const;
+
+    SDL_Renderer* renderer_;
+    std::vector<char> fontData_;
+    int face_;
+    std::size_t maxBytes_;
+    std::size_t bytes_ = 0;
+    int renders_ = 0;
+    bool ttfStarted_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::list<Run> runs_;  // most recently used first
+    std::unordered_map<std::string, std::list<Run>::iterator> byKey_;
+};
+
+}  // namespace engine
