@@ -84,6 +84,18 @@ TEST_F(SoundPlayerTest, MusicLoopsUntilStopped) {
     EXPECT_FALSE(sound.isMusicPlaying());
 }
 
+TEST_F(SoundPlayerTest, ASecondPlayerStaysSilentAndLeavesTheFirstWorking) {
+    SoundPlayer first;
+    int ch = first.openChannel();
+    {
+        SoundPlayer second;
+        EXPECT_FALSE(second.available());
+        EXPECT_EQ(second.openChannel(), -1);
+    }
+    EXPECT_TRUE(first.play(ch, "beep.wav", 1.0f, -1));
+    EXPECT_TRUE(first.isPlaying(ch));
+}
+
 TEST_F(SoundPlayerTest, WithoutAudioEverythingIsASilentNoOp) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SoundPlayer sound;

@@ -16,9 +16,16 @@ int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// SDL_mixer is one global mixer: a second player would share and then close it under the first.
+bool playerExists = false;
+
 }  // namespace
 
 SoundPlayer::SoundPlayer() {
+    if (playerExists) {
+        log().error("a sound player is open already: this one stays silent");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log().warn("no audio ({}): carrying on without sound", SDL_GetError());
         return;
@@ -31,6 +38,7 @@ SoundPlayer::SoundPlayer() {
         return;
     }
     open_ = true;
+    playerExists = true;
     Mix_AllocateChannels(0);
 }
 
@@ -43,6 +51,7 @@ SoundPlayer::~SoundPlayer() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    playerExists = false;
 }
 
 int SoundPlayer::openChannel() {

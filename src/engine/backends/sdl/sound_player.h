@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL_mixer, opened once for the program. Each sound source takes a channel of its own. When
+// Sound through SDL_mixer, opened once for the program (a second player stays silent). Each sound source takes a channel of its own. When
 // audio cannot open (no sound card) every call is a quiet no-op and nothing reads as playing.
 #include <SDL_mixer.h>
 

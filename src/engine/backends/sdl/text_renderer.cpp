@@ -9,7 +9,7 @@
 namespace engine {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontPath, int faceIndex, std::size_t maxCachedBytes)
-    : renderer_(renderer), face_(faceIndex), maxBytes_(maxCachedBytes) {
+    : renderer_(renderer), face_(faceIndex), runs_(maxCachedBytes) {
     if (TTF_Init() != 0) {
         log().error("cannot start SDL_ttf: {}", TTF_GetError());
         return;
@@ -26,7 +26,6 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontPath, 
 }
 
 TextRenderer::~TextRenderer() {
-    byKey_.clear();
     runs_.clear();
     for (auto& [size, f] : fonts_) TTF_CloseFont(f);
     if (ttfStarted_) TTF_Quit();
@@ -57,10 +56,7 @@ int TextRenderer::rasterSize(int pixelSize) const { return std::max(1, int(std::
 
 const TextRenderer::Run* TextRenderer::run(const std::string& text, int rasterPx) {
     std::string key = std::to_string(rasterPx) + '\n' + text;
-    if (auto it = byKey_.find(key); it != byKey_.end()) {
-        runs_.splice(runs_.begin(), runs_, it->second);
-        return &*it->second;
-    }
+    if (const Run* cached = runs_.find(key)) return cached;
     TTF_Font* f = font(rasterPx);
     if (!f) return nullptr;
     SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
@@ -72,15 +68,8 @@ const TextRenderer::Run* TextRenderer::run(const std::string& text, int rasterPx
     }
     ++renders_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    runs_.push_front({key, std::move(texture), surface->w, surface->h});
-    byKey_[key] = runs_.begin();
-    bytes_ += std::size_t(surface->w) * std::size_t(surface->h) * 4;
-    while (bytes_ > maxBytes_ && runs_.size() > 1) {
-        bytes_ -= std::size_t(runs_.back().width) * std::size_t(runs_.back().height) * 4;
-        byKey_.erase(runs_.back().key);
-        runs_.pop_back();
-    }
-    return &runs_.front();
+    std::size_t bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
+    return &runs_.insert(key, {std::move(texture), surface->w, surface->h}, bytes);
 }
 
 SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSize) {

@@ -1,15 +1,14 @@
 #pragma once
 // Lines of coloured text through SDL_ttf. Each run is rendered once in white and tinted when drawn, so a
-// colour change costs nothing; runs are cached by size and text, least recently used dropped first.
+// colour change costs nothing; runs are cached by size and text.
 #include <SDL_ttf.h>
 
 #include <cstddef>
-#include <list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace engine {
@@ -51,7 +50,6 @@ public:
 
 private:
     struct Run {
-        std::string key;
         TexturePtr texture;
         int width, height;
     };
@@ -63,13 +61,10 @@ private:
     SDL_Renderer* renderer_;
     std::vector<char> fontData_;
     int face_;
-    std::size_t maxBytes_;
-    std::size_t bytes_ = 0;
     int renders_ = 0;
     bool ttfStarted_ = false;
     std::map<int, TTF_Font*> fonts_;
-    std::list<Run> runs_;  // most recently used first
-    std::unordered_map<std::string, std::list<Run>::iterator> byKey_;
+    LruCache<Run> runs_;
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ bool hasSvgExtension(const std::string& path) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxBytes) : renderer_(renderer), maxBytes_(maxBytes) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxBytes) : renderer_(renderer), textures_(maxBytes) {}
 
 int TextureCache::bucketSize(int pixels) {
     if (pixels <= 16) return 16;
@@ -39,22 +39,15 @@ SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, 
         h = bucketSize(shownHeight);
     }
     std::string key = resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (auto it = byKey_.find(key); it != byKey_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
-        return it->second->texture.get();
-    }
-    SDL_Texture* texture = load(resourcePath, svg, w, h);
+    if (TexturePtr* cached = textures_.find(key)) return cached->get();
+    TexturePtr texture = load(resourcePath, svg, w, h);
     if (!texture) return nullptr;
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    entries_.push_front({key, TexturePtr(texture), std::size_t(tw) * std::size_t(th) * 4});
-    byKey_[key] = entries_.begin();
-    bytes_ += entries_.front().bytes;
-    evictOverBudget();
-    return texture;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
+    return textures_.insert(key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
 }
 
-SDL_Texture* TextureCache::load(const std::string& resourcePath, bool svg, int width, int height) {
+TexturePtr TextureCache::load(const std::string& resourcePath, bool svg, int width, int height) {
     std::string file = Assets::fullPath(resourcePath);
     SurfacePtr surface;
     if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
@@ -71,24 +64,12 @@ SDL_Texture* TextureCache::load(const std::string& resourcePath, bool svg, int w
     ++loads_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture.release();
-}
-
-// Keeps the newest entry even when it alone is over budget: it is about to be drawn.
-void TextureCache::evictOverBudget() {
-    while (bytes_ > maxBytes_ && entries_.size() > 1) {
-        Entry& oldest = entries_.back();
-        bytes_ -= oldest.bytes;
-        byKey_.erase(oldest.key);
-        entries_.pop_back();
-    }
+    return texture;
 }
 
 void TextureCache::clear() {
-    byKey_.clear();
-    entries_.clear();
+    textures_.clear();
     failed_.clear();
-    bytes_ = 0;
 }
 
 }  // namespace engine
