@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/painter.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/backends/sdl/texture_cache.h"
@@ -145,6 +146,39 @@ TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
     EXPECT_TRUE(near(at(80, 60), kWhite, 2));
     EXPECT_LT(at(1, 1).r, 60);
     EXPECT_LT(at(158, 118).r, 60);
+}
+
+TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    SDL_Texture* texture = textures.get("quadrants.svg", 80, 80);
+    struct Case {
+        const char* name;
+        SDL_FRect rect;
+        QuadStyle style;
+    };
+    std::vector<Case> cases = {
+        {"nan rectangle", {nan, 20, 80, 80}, {}},
+        {"infinite size", {40, 20, inf, 80}, {}},
+        {"negative size", {40, 20, -80, 80}, {}},
+        {"nan rotation", kQuad, {.rotationDegrees = nan}},
+        {"nan fill", kQuad, {.fill = FillMethod::Horizontal, .fillAmount = nan}},
+        {"nan radial fill", kQuad, {.fill = FillMethod::Radial, .fillAmount = nan}},
+    };
+    for (const Case& c : cases) {
+        window->clear(Color{0, 0, 0, 1});
+        painter.drawQuad(texture, c.rect, c.style);
+        if (c.rect.x != kQuad.x || c.rect.w != kQuad.w) painter.fillRect(c.rect, Color{1, 1, 1, 1});
+        expectQuarters({kBlack, kBlack, kBlack, kBlack}, c.name);
+    }
+    window->clear(Color{0, 0, 0, 1});
+    painter.drawLight({80, 60}, nan, Color{1, 1, 1, 1});
+    painter.drawLight({nan, 60}, 40, Color{1, 1, 1, 1});
+    painter.drawLight({80, 60}, 40, Color{1, 1, 1, 1}, nan);
+    painter.drawColorGrade({.brightness = nan, .saturation = nan, .vignette = nan});
+    expectQuarters({kBlack, kBlack, kBlack, kBlack}, "lights and grade");
+    // A nan colour channel reads as nothing of that channel.
+    drawQuadrants({.tint = Color{nan, 1, 1, 1}});
+    expectQuarters({kBlack, kGreen, kBlue, SDL_Color{0, 255, 255, 255}}, "nan tint");
 }
 
 }  // namespace

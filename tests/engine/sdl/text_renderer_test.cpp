@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/text_renderer.h"
 
+#include <limits>
 #include <vector>
 
 #include "sdl_test_support.h"
@@ -138,6 +139,8 @@ TEST_F(TextRendererTest, EmptyOrOddInputDrawsNothingAndDoesNotCrash) {
         {"no lines", {}, 24}, {"empty run", {{{"", kWhiteText}}}, 24}, {"zero size", {{{"x", kWhiteText}}}, 0},
         {"negative size", {{{"x", kWhiteText}}}, -5}};
     for (const Case& c : cases) EXPECT_TRUE(inkOf(render(c.lines, {.pixelSize = c.pixelSize}).get()).blank()) << c.name;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(inkOf(render({{{"x", kWhiteText}}}, {}, {nan, 10, 100, 100}).get()).blank());
     EXPECT_FALSE(inkOf(render({{{"bad \xFF\xFE utf8", kWhiteText}}}).get()).blank());
 }
 

@@ -51,12 +51,14 @@ struct Span {
 Span keptSpan(float amount, bool fromEnd) { return fromEnd ? Span{1 - amount, 1} : Span{0, amount}; }
 Span sourceSpan(Span shown, bool flipped) { return flipped ? Span{1 - shown.to, 1 - shown.from} : shown; }
 
+bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) && r.w > 0 && r.h > 0; }
+
 }  // namespace
 
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style) {
-    if (!texture || rect.w <= 0 || rect.h <= 0) return;
+    if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
     float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
-    if (amount <= 0) return;
+    if (!(amount > 0)) return;
     if (style.fill == FillMethod::Radial && amount < 1) return drawRadial(texture, rect, style, amount);
 
     int tw = 0, th = 0;
@@ -113,6 +115,7 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
 }
 
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
+    if (!drawable(rect)) return;
     SDL_Color c = toSdlColor(color);
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -121,7 +124,7 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
 }
 
 void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
-    if (radius <= 0 || intensity <= 0) return;
+    if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
     if (!disc_) {
         // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
         disc_ = makeRadialTexture(renderer_, 128, 255, [](float d) {
@@ -146,7 +149,7 @@ void Painter::drawColorGrade(const ColorGrade& grade) {
     SDL_FRect screen = screenRect();
     if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
     if (!(grade.tint == Color{})) fillRect(screen, Color{grade.tint.r, grade.tint.g, grade.tint.b, 1}, BlendMode::Multiply);
-    float b = std::clamp(grade.brightness, 0.0f, 2.0f);
+    float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
     if (b < 1) {
         fillRect(screen, Color{b, b, b, 1}, BlendMode::Multiply);
     } else if (b > 1) {

@@ -19,7 +19,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 
-inline Uint8 toByte(float v) { return Uint8(clamp01(v) * 255.0f + 0.5f); }
+// NaN reads as 0: a bad colour from data must not reach a float-to-integer conversion.
+inline Uint8 toByte(float v) { return v > 0 ? Uint8((v < 1 ? v : 1) * 255.0f + 0.5f) : 0; }
 inline SDL_Color toSdlColor(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 
 }  // namespace engine

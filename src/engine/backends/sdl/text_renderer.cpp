@@ -89,7 +89,7 @@ SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSi
 void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style) {
     int px = rasterSize(style.pixelSize);
     TTF_Font* f = font(px);
-    if (!f || lines.empty()) return;
+    if (!f || lines.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
     float scale = rasterScale();
     SDL_FPoint size = measure(lines, style.pixelSize);
     float y = box.y;

@@ -54,7 +54,7 @@ private:
         int width, height;
     };
     TTF_Font* font(int pixelSize);
-    const Run* run(const std::string& text, int pixelSize);
+    const Run* run(const std::string& text, int rasterPx);
     int rasterSize(int pixelSize) const;
     float rasterScale() const;
 
