@@ -3,6 +3,7 @@
 // with no display and no sound card.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -32,7 +33,9 @@ inline bool near(SDL_Color a, SDL_Color b, int tolerance = 8) {
 }
 
 inline std::string describe(SDL_Color c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d,%d,%d)", c.r, c.g, c.b);
+    return text;
 }
 
 class CanvasTest : public ::testing::Test {
