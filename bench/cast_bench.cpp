@@ -1,5 +1,7 @@
 // One tap-sized circle cast against 100, 1,000 and 10,000 colliders spread over a large picture, next to a
 // brute-force loop running the same exact test on every collider. Prints microseconds per cast and the ratio.
+// The component lines cast through the engine's physics against collider components on scene objects:
+// once with nothing moved since the last cast, and once after one object moved, which re-syncs them all.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,7 +12,10 @@
 #include <random>
 #include <string>
 
+#include "engine/core/engine.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_world.h"
+#include "engine/physics/physics_2d.h"
 
 namespace {
 
@@ -86,6 +91,70 @@ const Scene& scene(int colliders) {
     return *slot;
 }
 
+struct ComponentScene {
+    Engine engine;
+    std::vector<Vec2> taps;
+    GameObject* mover = nullptr;
+};
+
+// The same spread of shapes as scene(), as collider components on their own objects.
+ComponentScene& componentScene(int colliders) {
+    // Never destroyed: at exit the handle table may already be gone when the engines would tear down.
+    static auto& scenes = *new std::map<int, std::unique_ptr<ComponentScene>>;
+    auto& slot = scenes[colliders];
+    if (slot) return *slot;
+    slot = std::make_unique<ComponentScene>();
+    std::mt19937 rng(static_cast<unsigned>(colliders));
+    std::uniform_real_distribution<float> x(0, kPicture.x), y(0, kPicture.y), size(0.2f, 1.5f), turn(0, 360);
+    for (int i = 0; i < colliders; ++i) {
+        GameObject& o = slot->engine.createObject("Item");
+        o.transform().setLocalPosition({x(rng), y(rng), static_cast<float>(rng() % 8)});
+        o.transform().setLocalRotation(turn(rng));
+        o.layer = static_cast<int>(rng() % 4);
+        Collider2D* c = nullptr;
+        switch (rng() % 3) {
+            case 0: c = &o.addComponent<CircleCollider2D>(); static_cast<CircleCollider2D*>(c)->radius = size(rng); break;
+            case 1: c = &o.addComponent<BoxCollider2D>(); static_cast<BoxCollider2D*>(c)->size = {size(rng) * 2, size(rng) * 2}; break;
+            default: {
+                const float s = size(rng) / 3;
+                auto& polygon = o.addComponent<PolygonCollider2D>();
+                polygon.points = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+                for (Vec2& p : polygon.points) p = p * s;
+                c = &polygon;
+            }
+        }
+        if (rng() % 10 == 0) c->setEnabled(false);
+        slot->mover = &o;
+    }
+    for (int i = 0; i < 1024; ++i) slot->taps.emplace_back(x(rng), y(rng));
+    std::array<CastHit, 6> hits;
+    physics2D(slot->engine).circleCast({0, 0}, kTap, kMask, hits);  // first sync outside the timing
+    return *slot;
+}
+
+void componentCast(benchmark::State& state) {
+    ComponentScene& s = componentScene(static_cast<int>(state.range(0)));
+    Physics2D& physics = physics2D(s.engine);
+    std::array<CastHit, 6> hits;
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(physics.circleCast(s.taps[i++ % s.taps.size()], kTap, kMask, hits));
+        benchmark::ClobberMemory();
+    }
+}
+
+void componentCastAfterMove(benchmark::State& state) {
+    ComponentScene& s = componentScene(static_cast<int>(state.range(0)));
+    Physics2D& physics = physics2D(s.engine);
+    std::array<CastHit, 6> hits;
+    size_t i = 0;
+    for (auto _ : state) {
+        s.mover->transform().setLocalPosition({s.taps[i % s.taps.size()], 0});
+        benchmark::DoNotOptimize(physics.circleCast(s.taps[i++ % s.taps.size()], kTap, kMask, hits));
+        benchmark::ClobberMemory();
+    }
+}
+
 void treeCast(benchmark::State& state) {
     const Scene& s = scene(static_cast<int>(state.range(0)));
     std::array<CastHit, 6> hits;
@@ -108,6 +177,8 @@ void bruteForce(benchmark::State& state) {
 
 BENCHMARK(treeCast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bruteForce)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(componentCast)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(componentCastAfterMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The console table as usual, plus the times kept to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -119,12 +190,20 @@ public:
     }
 
     void printRatios() const {
-        std::printf("\ncolliders  tree us/cast  brute force us/cast  brute force / tree\n");
+        std::printf("\ncolliders  tree us/cast  brute force us/cast  brute force / tree  components us/cast"
+                    "  components after a move us/cast\n");
+        const auto micros = [this](const char* name, int n) {
+            std::string key = name;
+            key += "/";
+            key += std::to_string(n);
+            const auto it = micros_.find(key);
+            return it == micros_.end() ? -1.0 : it->second;
+        };
         for (int n : {100, 1000, 10000}) {
-            const auto tree = micros_.find("treeCast/" + std::to_string(n));
-            const auto brute = micros_.find("bruteForce/" + std::to_string(n));
-            if (tree == micros_.end() || brute == micros_.end()) continue;
-            std::printf("%9d  %12.3f  %19.3f  %18.1f\n", n, tree->second, brute->second, brute->second / tree->second);
+            const double tree = micros("treeCast", n), brute = micros("bruteForce", n);
+            if (tree < 0 || brute < 0) continue;
+            std::printf("%9d  %12.3f  %19.3f  %18.1f  %18.3f  %32.3f\n", n, tree, brute, brute / tree,
+                        micros("componentCast", n), micros("componentCastAfterMove", n));
         }
     }
 

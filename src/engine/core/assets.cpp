@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
@@ -58,7 +59,18 @@ std::shared_ptr<Template> Assets::loadTemplate(const std::string& resourcePath) 
     auto& c = cache();
     if (auto it = c.find(resourcePath); it != c.end()) return it->second;
     if (resourcePath.find("..") != std::string::npos) throw LoadError("bad template path '" + resourcePath + "'");
-    auto tmpl = std::make_shared<Template>(resourcePath, loadTemplateFile(fullPath(resourcePath + ".json")));
+    // A template that holds itself, directly or through others, would recurse until the stack runs out.
+    static std::set<std::string, std::less<>> loading;
+    if (!loading.insert(resourcePath).second)
+        throw LoadError("template '" + resourcePath + "' contains itself");
+    std::shared_ptr<Template> tmpl;
+    try {
+        tmpl = std::make_shared<Template>(resourcePath, loadTemplateFile(fullPath(resourcePath + ".json")));
+    } catch (...) {
+        loading.erase(resourcePath);
+        throw;
+    }
+    loading.erase(resourcePath);
     c.emplace(resourcePath, tmpl);
     return tmpl;
 }

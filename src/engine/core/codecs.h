@@ -123,7 +123,9 @@ struct FieldCodec<std::vector<U>> {
         const std::string field = ctx.field;
         for (size_t i = 0; i < j.size(); ++i) {
             ctx.field = field + "[" + std::to_string(i) + "]";
-            FieldCodec<U>::read(j[i], out[i], ctx);
+            U item{};  // through a temporary: std::vector<bool> has no element references
+            FieldCodec<U>::read(j[i], item, ctx);
+            out[i] = std::move(item);
         }
         ctx.field = field;
         v = std::move(out);
@@ -135,7 +137,11 @@ struct FieldCodec<std::vector<U>> {
     }
     static void copy(const std::vector<U>& from, std::vector<U>& to, const CloneMap& map) {
         to.resize(from.size());
-        for (size_t i = 0; i < from.size(); ++i) FieldCodec<U>::copy(from[i], to[i], map);
+        for (size_t i = 0; i < from.size(); ++i) {
+            U item{};
+            FieldCodec<U>::copy(from[i], item, map);
+            to[i] = std::move(item);
+        }
     }
 };
 

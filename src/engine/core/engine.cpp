@@ -53,9 +53,10 @@ Engine::~Engine() {
 
 void Engine::setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
 
-void Engine::addFrameHook(int order, std::function<void(Engine&)> hook) {
-    hooks_.emplace_back(order, std::move(hook));
-    std::stable_sort(hooks_.begin(), hooks_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+void Engine::addFrameHook(int order, std::function<void(Engine&)> hook) { hooks_.add(order, std::move(hook)); }
+
+void Engine::addFrameStartHook(int order, std::function<void(Engine&)> hook) {
+    startHooks_.add(order, std::move(hook));
 }
 
 // ---------------------------------------------------------------- frame
@@ -70,12 +71,13 @@ void Engine::step(double realDt) {
     ++time_.frameCount;
 
     dispatcher_.drain();
+    startHooks_.run(*this);
     runPendingStarts();
     runSteps(false);
     runRoutines();
     runInvokes();
     tweens_.tick(time_.deltaTime);
-    for (auto& [order, hook] : hooks_) hook(*this);
+    hooks_.run(*this);
     runSteps(true);
     flush();
 }

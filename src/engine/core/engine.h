@@ -1,14 +1,18 @@
 #pragma once
 // The frame loop and everything that lives as long as it: scenes, clocks, routines, deferred destruction.
-// One frame, in this order: posted work, pending starts, steps, routines and timers, tweens, service hooks,
-// late steps, end-of-frame flush (destruction, scene switch). The backend draws after the flush.
+// One frame, in this order: posted work, start-of-frame hooks (input, events), pending starts, steps,
+// routines and timers, tweens, service hooks, late steps, end-of-frame flush (destruction, scene switch).
+// The backend draws after the flush.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/dispatcher.h"
+#include "engine/core/frame_hooks.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
@@ -51,6 +55,19 @@ public:
     void step(double realDeltaSeconds);
     // Extra work of a service run each frame after the routines (tweens, animators...). Lower order first.
     void addFrameHook(int order, std::function<void(Engine&)> hook);
+    // Work of a service run at the start of each frame, before starts and steps (input, pointer events).
+    void addFrameStartHook(int order, std::function<void(Engine&)> hook);
+
+    // --- services: one of each type per engine, made on first use as T(Engine&), destroyed with the engine.
+    template <class T>
+    T& service() {
+        auto it = services_.find(typeid(T));
+        if (it == services_.end()) {
+            auto made = std::make_shared<T>(*this);  // may make the services it needs first
+            it = services_.emplace(typeid(T), std::move(made)).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
 
     // --- scenes
     Scene& activeScene() { return *active_; }
@@ -131,6 +148,7 @@ private:
     std::unique_ptr<Scene> prepareScene(int buildIndex);
     void collectSteppers(GameObject& object, std::vector<Component*>& out);
 
+    // First, so it outlives everything the engine's destructor tears down.
     EngineConfig config_;
     Time time_;
     Random random_;
@@ -145,10 +163,12 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     uint64_t nextRoutineId_ = 1;
     std::vector<Invoke> invokes_;
-    std::vector<std::pair<int, std::function<void(Engine&)>>> hooks_;
+    FrameHooks hooks_;
+    FrameHooks startHooks_;
     std::vector<PendingLoad> pendingLoads_;
     int requestedScene_ = -1;
     std::vector<Component*> steppers_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // last: gone before the rest
 };
 
 }  // namespace engine

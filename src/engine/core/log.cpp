@@ -15,12 +15,15 @@ std::shared_ptr<spdlog::logger> makeLogger() {
     return logger;
 }
 std::shared_ptr<spdlog::sinks::sink> fileSink;
+// Ours replaces spdlog's default logger before main(), so spdlog::info() and engine::log() are one stream,
+// and it writes to stderr: standard output belongs to the script driver's dumps.
+[[maybe_unused]] const bool installed = [] {
+    spdlog::set_default_logger(makeLogger());
+    return true;
+}();
 }  // namespace
 
-spdlog::logger& log() {
-    static std::shared_ptr<spdlog::logger> logger = makeLogger();
-    return *logger;
-}
+spdlog::logger& log() { return *spdlog::default_logger_raw(); }
 
 void openLogFile(const std::string& path) {
     auto& sinks = log().sinks();

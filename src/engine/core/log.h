@@ -1,5 +1,6 @@
 #pragma once
-// One logger for the whole program: plain lines to stderr, and to a log file once the app opens one.
+// One logger for the whole program (spdlog's default logger): plain lines to stderr, and to a log file once
+// the app opens one.
 #include <spdlog/spdlog.h>
 
 #include <string>

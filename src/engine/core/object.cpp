@@ -39,6 +39,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 void Transform::setPosition(Vec3 world) {
+    ++TransformVersions::placement;
     localPosition_ = owner_.parent_ ? owner_.parent_->transform_.inverseTransformPoint(world) : world;
 }
 
@@ -86,6 +87,7 @@ size_t Transform::siblingIndex() const {
 void Transform::setSiblingIndex(size_t index) {
     auto& list = owner_.parent_ ? owner_.parent_->children_ : owner_.scene_->roots_;
     const size_t from = siblingIndex();
+    ++TransformVersions::hierarchy;
     index = std::min(index, list.size() - 1);
     auto item = std::move(list[from]);
     list.erase(list.begin() + static_cast<long>(from));
@@ -104,6 +106,8 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
     const float worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     const bool wasShown = self.isLive() && self.activeInHierarchy();
+    ++TransformVersions::hierarchy;
+    ++TransformVersions::placement;
 
     std::unique_ptr<GameObject> owned;
     if (self.parent_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects and their placement. Objects own their children; a scene owns its root objects. Everything
 // outside this hierarchy refers to objects through Ref<GameObject>, never through a raw pointer it keeps.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,17 +18,24 @@ class Scene;
 class GameObject;
 void setSceneRecursive(GameObject& object, Scene* scene);
 
+// Counters bumped by every change of placement, and of parent or sibling order, anywhere: services that
+// cache world placements (colliders) skip their work while both stand still. Main thread only.
+struct TransformVersions {
+    static inline uint64_t placement = 0;
+    static inline uint64_t hierarchy = 0;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; ++TransformVersions::placement; }
     float localRotation() const { return localRotation_; }  // degrees about z
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; ++TransformVersions::placement; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; ++TransformVersions::placement; }
 
     Vec3 position() const { return parentToWorld(localPosition_); }
     void setPosition(Vec3 world);

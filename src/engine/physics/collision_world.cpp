@@ -1,9 +1,10 @@
 #include "engine/physics/collision_world.h"
 
 #include <box2d/b2_dynamic_tree.h>
-#include <spdlog/spdlog.h>
 
 #include <cmath>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,15 @@ bool CollisionWorld::update(ProxyId id, Proxy proxy) {
     return true;
 }
 
+bool CollisionWorld::exchange(ProxyId id, Proxy& proxy) {
+    Slot* slot = find(id);
+    if (!slot) return false;
+    const bool wasUsable = slot->treeId != b2_nullNode;
+    std::swap(slot->proxy, proxy);
+    place(id.index, wasUsable);
+    return true;
+}
+
 bool CollisionWorld::remove(ProxyId id) {
     Slot* slot = find(id);
     if (!slot) return false;
@@ -83,9 +93,11 @@ void CollisionWorld::place(uint32_t index, bool wasUsable) {
     if (const char* problem = problemOf(slot.proxy)) {
         if (slot.treeId != b2_nullNode) tree_->DestroyProxy(slot.treeId);
         slot.treeId = b2_nullNode;
-        if (wasUsable)
-            spdlog::warn("collision: proxy of owner {} refused ({}); it will not be hit", slot.proxy.owner.index,
-                         problem);
+        if (wasUsable) {
+            const Handle owner = slot.proxy.owner;
+            log().warn("collision: proxy of {} refused ({}); it will not be hit",
+                         describeOwner ? describeOwner(owner) : "owner " + std::to_string(owner.index), problem);
+        }
         return;
     }
     const b2AABB box = toB2(boundingBox(slot.proxy.shape));
@@ -141,7 +153,7 @@ struct CastQuery {
 int CollisionWorld::circleCast(Vec2 centre, float radius, uint32_t layerMask, std::span<CastHit> out) const {
     if (!centre.isFinite() || !std::isfinite(radius) || radius < 0) {
         if (!badCastLogged_)
-            spdlog::warn("collision: circle cast at ({}, {}) radius {} ignored; later bad casts are not logged",
+            log().warn("collision: circle cast at ({}, {}) radius {} ignored; later bad casts are not logged",
                          centre.x, centre.y, radius);
         badCastLogged_ = true;
         return 0;

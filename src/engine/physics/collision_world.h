@@ -3,7 +3,9 @@
 // the zero-direction circle cast that taps use. A dynamic AABB tree finds candidates; the exact shape test
 // follows. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -48,11 +50,17 @@ public:
     ProxyId add(Proxy proxy);
     // Both return false, and change nothing, for a stale or null id.
     bool update(ProxyId id, Proxy proxy);
+    // As update(), but swaps: `proxy` comes back holding the previous one, so a caller that refills the
+    // same Proxy every frame reuses its polygon's storage and allocates nothing.
+    bool exchange(ProxyId id, Proxy& proxy);
     bool remove(ProxyId id);
 
     // Every proxy the circle touches, best first: front-most (draw key descending), then nearest, then
     // earliest added. When more hit than `out` holds, it keeps the best. Allocates nothing.
     int circleCast(Vec2 centre, float radius, uint32_t layerMask, std::span<CastHit> out) const;
+
+    // Names an owner in the refusal message; without it the owner's handle index is printed.
+    std::function<std::string(Handle)> describeOwner;
 
 private:
     struct Slot {

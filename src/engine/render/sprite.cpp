@@ -1,20 +1,39 @@
 #include "engine/render/sprite.h"
 
 #include <fstream>
-#include <map>
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/assets.h"
+#include "engine/render/asset_helpers.h"
 #include "engine/core/registry.h"
 
 namespace engine {
 namespace {
 
-float svgLength(const std::string& text, const char* attribute) {
-    std::regex re(std::string("\\b") + attribute + "\\s*=\\s*\"([0-9.]+)(px)?\"");
-    std::smatch m;
-    return std::regex_search(text, m, re) ? std::stof(m[1].str()) : 0.0f;
+// The value of attribute `name` in an SVG start tag, e.g. width="640" or width="640px".
+std::string attributeValue(const std::string& tag, const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        const bool wordStart = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t p = at + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (!wordStart || p >= tag.size() || tag[p] != '=') continue;
+        ++p;
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        const size_t end = tag.find(tag[p], p + 1);
+        if (end == std::string::npos) return {};
+        return tag.substr(p + 1, end - p - 1);
+    }
+    return {};
+}
+
+float leadingNumber(const std::string& text) {
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    return end == text.c_str() ? 0.0f : v;
 }
 
 }  // namespace
@@ -35,14 +54,18 @@ std::shared_ptr<Sprite> loadSpriteFile(const std::string& resourcePath) {
         w = be32(16);
         h = be32(20);
     } else if (data.find("<svg") != std::string::npos) {
-        const std::string head = data.substr(data.find("<svg"), 600);
-        w = static_cast<int>(svgLength(head, "width"));
-        h = static_cast<int>(svgLength(head, "height"));
-        std::smatch m;
-        if ((w <= 0 || h <= 0) &&
-            std::regex_search(head, m, std::regex("viewBox\\s*=\\s*\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\""))) {
-            w = static_cast<int>(std::stof(m[1].str()));
-            h = static_cast<int>(std::stof(m[2].str()));
+        const size_t open = data.find("<svg");
+        const std::string head = data.substr(open, data.find('>', open) - open);
+        w = static_cast<int>(leadingNumber(attributeValue(head, "width")));
+        h = static_cast<int>(leadingNumber(attributeValue(head, "height")));
+        if (w <= 0 || h <= 0) {
+            std::istringstream box(attributeValue(head, "viewBox"));
+            float x = 0, y = 0, bw = 0, bh = 0;
+            std::string all = box.str();
+            std::replace(all.begin(), all.end(), ',', ' ');
+            std::istringstream(all) >> x >> y >> bw >> bh;
+            w = static_cast<int>(bw);
+            h = static_cast<int>(bh);
         }
     } else {
         throw LoadError(file + ": not an SVG or PNG picture");
@@ -53,11 +76,7 @@ std::shared_ptr<Sprite> loadSpriteFile(const std::string& resourcePath) {
 
 template <>
 std::shared_ptr<Sprite> loadAsset<Sprite>(const std::string& path) {
-    static std::map<std::string, std::shared_ptr<Sprite>, std::less<>> cache;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
-    auto sprite = loadSpriteFile(path);
-    cache.emplace(path, sprite);
-    return sprite;
+    return cachedAsset<Sprite>(path, loadSpriteFile);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/asset_ref.h"
 #include "engine/core/math.h"
+#include "engine/render/asset_helpers.h"
 
 namespace engine {
 
@@ -27,5 +28,9 @@ private:
 
 // Reads the pixel size of an SVG (width/height attributes, else the viewBox) or PNG file; throws LoadError.
 std::shared_ptr<Sprite> loadSpriteFile(const std::string& resourcePath);
+
+// A scene naming a missing picture still loads; the renderer shows nothing for it.
+template <>
+struct FieldCodec<AssetRef<Sprite>> : LenientAssetCodec<Sprite> {};
 
 }  // namespace engine

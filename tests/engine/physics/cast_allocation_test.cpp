@@ -30,10 +30,12 @@ TEST(CastAllocationTest, CastsAllocateNothing) {
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 30; ++x, ++name) {
             const Vec2 at(x * 0.5f, y * 0.5f);
-            Shape shape = Circle{at, 0.4f};
-            if (name % 3 == 1) shape = Box{at, {0.4f, 0.2f}, 30.0f * x};
-            if (name % 3 == 2) shape = Polygon{{at, at + Vec2(0.8f, 0), at + Vec2(0.8f, 0.8f), at + Vec2(0.4f, 0.2f)}};
-            world.add(Proxy{shape, name % 4, name % 7 != 0, name % 5, Handle{name, 1}});
+            const auto shape = [&]() -> Shape {
+                if (name % 3 == 1) return Box{at, {0.4f, 0.2f}, 30.0f * x};
+                if (name % 3 == 2) return Polygon{{at, at + Vec2(0.8f, 0), at + Vec2(0.8f, 0.8f), at + Vec2(0.4f, 0.2f)}};
+                return Circle{at, 0.4f};
+            };
+            world.add(Proxy{shape(), name % 4, name % 7 != 0, name % 5, Handle{name, 1}});
         }
     }
     std::array<CastHit, 6> hits;

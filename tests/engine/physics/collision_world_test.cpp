@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <limits>
 #include <sstream>
 #include <string>
 
 #include "engine/physics/collision_world.h"
+#include "engine/physics/log_capture.h"
 
 namespace engine {
 namespace {
@@ -16,8 +15,8 @@ constexpr uint32_t kAllLayers = ~0u;
 
 Handle owner(uint32_t n) { return Handle{n, 1}; }
 
-Proxy proxy(uint32_t name, Shape shape, int64_t drawKey = 0, uint32_t layer = 0, bool enabled = true) {
-    return Proxy{std::move(shape), layer, enabled, drawKey, owner(name)};
+Proxy proxy(uint32_t name, const Shape& shape, int64_t drawKey = 0, uint32_t layer = 0, bool enabled = true) {
+    return Proxy{shape, layer, enabled, drawKey, owner(name)};
 }
 
 // Owners of the hits, in the order the cast wrote them.
@@ -168,23 +167,10 @@ TEST(CollisionWorldTest, MovedAndRemovedProxiesAreHitWhereTheyAreNow) {
     EXPECT_EQ(cast(world, {9, 9}), Names({3}));
 }
 
-// Sends the default logger into a string for the test's lifetime.
 class CollisionWorldLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = spdlog::default_logger();
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(log_);
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", sink));
-    }
-    void TearDown() override { spdlog::set_default_logger(previous_); }
-
-    int logLines() const {
-        const std::string text = log_.str();
-        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    }
-
-    std::ostringstream log_;
-    std::shared_ptr<spdlog::logger> previous_;
+    int logLines() const { return log_.lines(); }
+    testing_support::LogCapture log_;
 };
 
 TEST_F(CollisionWorldLogTest, BadProxiesAreRefusedWithOneLogLineAndNeverHit) {
@@ -202,15 +188,15 @@ TEST_F(CollisionWorldLogTest, BadProxiesAreRefusedWithOneLogLineAndNeverHit) {
         {"layer 32", proxy(1, Circle{{0, 0}, 1}, 0, 32), "layer"},
     };
     for (const auto& c : cases) {
-        log_.str("");
+        log_.clear();
         CollisionWorld world;
         const ProxyId id = world.add(c.proxy);
         for (int frame = 0; frame < 3; ++frame) {
             EXPECT_TRUE(world.update(id, c.proxy)) << c.name;
             EXPECT_EQ(cast(world, {0, 0}, kAllLayers, 6, 5), Names{}) << c.name;
         }
-        EXPECT_EQ(logLines(), 1) << c.name << ": " << log_.str();
-        EXPECT_NE(log_.str().find(c.mentioned), std::string::npos) << c.name << ": " << log_.str();
+        EXPECT_EQ(logLines(), 1) << c.name << ": " << log_.text();
+        EXPECT_NE(log_.text().find(c.mentioned), std::string::npos) << c.name << ": " << log_.text();
 
         // Made sound, it is hit; spoilt again, it logs again.
         ASSERT_TRUE(world.update(id, proxy(1, Polygon{{{-1, -1}, {1, -1}, {0, 1}}})));
@@ -238,7 +224,7 @@ TEST_F(CollisionWorldLogTest, BadCastFindsNothingAndLogsOnce) {
         EXPECT_EQ(cast(world, c.centre, kAllLayers, 6, c.radius), Names{}) << c.centre.x << " r " << c.radius;
         EXPECT_EQ(cast(world, {0, 0}), Names({1}));
     }
-    EXPECT_EQ(logLines(), 1) << log_.str();
+    EXPECT_EQ(logLines(), 1) << log_.text();
 }
 
 }  // namespace

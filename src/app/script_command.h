@@ -1,0 +1,38 @@
+#pragma once
+// One line of a script, parsed and checked. Paths, file names and log text are the rest of the line, so they
+// may hold spaces; '#' starts a comment only at the start of a line.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/math.h"
+
+namespace app::script {
+
+// A single command runs at most this many frames, so a typo in a script cannot keep CI busy for hours.
+constexpr long long kMaxFramesPerCommand = 1'000'000;
+
+struct Frames { long long count; };
+struct Wait { double seconds; };
+struct Tap { engine::Vec2 world; };
+struct TapObject { std::string path; };
+struct Click { std::string path; };
+struct Key { std::string name; };
+struct Load { int buildIndex; };
+struct DumpSave {};
+struct DumpObject { std::string path; };
+struct Screenshot { std::string file; };
+struct LogText { std::string text; };
+
+using Command = std::variant<Frames, Wait, Tap, TapObject, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
+
+// A command, nothing (a blank or comment line), or why the line is wrong.
+struct ParsedLine {
+    std::optional<Command> command;
+    std::string error;
+};
+
+ParsedLine parseLine(std::string_view line);
+
+}  // namespace app::script

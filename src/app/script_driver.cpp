@@ -1,0 +1,153 @@
+#include "app/script_driver.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/object_dump.h"
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "game/state/DataSaveManager.h"
+
+namespace app {
+
+int ScriptDriver::run(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        script::ParsedLine parsed = script::parseLine(line);
+        std::string error = parsed.error;
+        if (parsed.command) error = std::visit([this](const auto& c) { return exec(c); }, *parsed.command);
+        if (!error.empty()) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            err_ << "script line " << number << ": \"" << line << "\": " << error << std::endl;
+            return kBadScript;
+        }
+        if (runner_.quitRequested()) {
+            engine::log().info("the game quit during script line {}", number);
+            return kDone;
+        }
+    }
+    return kDone;
+}
+
+std::string ScriptDriver::exec(const script::Frames& c) {
+    for (long long i = 0; i < c.count && !runner_.quitRequested(); ++i) runner_.frame();
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::Wait& c) {
+    // Half a microsecond of slack: the clock is a multiple of the step, and 0.1 is no exact multiple of 1/60.
+    const double until = runner_.clock() + c.seconds - 5e-7;
+    for (long long n = 0; runner_.clock() < until && !runner_.quitRequested(); ++n) {
+        if (n == script::kMaxFramesPerCommand)
+            return "a wait runs at most " + std::to_string(script::kMaxFramesPerCommand) + " frames";
+        runner_.frame();
+    }
+    return {};
+}
+
+// Touches, keys and clicks go through the input model as a finger or a key would, so the game sees them
+// exactly as it sees a player.
+std::string ScriptDriver::tapWorld(engine::Vec2 world) {
+    engine::Camera* camera = engine::Camera::main(runner_.engine());
+    if (!camera) return "there is no shown camera tagged \"MainCamera\" to tap through";
+    const engine::Vec3 screen = camera->worldToScreenPoint({world.x, world.y, 0});
+    pressAt(screen.xy());
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::Tap& c) { return tapWorld(c.world); }
+
+std::string ScriptDriver::exec(const script::TapObject& c) {
+    std::string error;
+    engine::GameObject* target = find(c.path, error);
+    if (!target) return error;
+    return tapWorld(target->transform().position().xy());
+}
+
+// A press at the element's centre, held for one frame, released in the next: what a finger does.
+std::string ScriptDriver::exec(const script::Click& c) {
+    std::string error;
+    engine::GameObject* element = find(c.path, error);
+    if (!element) return error;
+    engine::Engine& eng = runner_.engine();
+    const std::optional<engine::Vec2> at = eng.service<engine::EventSystem>().screenCenterOf(*element);
+    if (!at) return "'" + c.path + "' is not a shown interface element";
+    pressAt(*at);
+    return {};
+}
+
+void ScriptDriver::pressAt(engine::Vec2 screen) {
+    auto& input = runner_.engine().service<engine::Input>();
+    input.touchDown(0, screen);
+    runner_.frame();
+    input.touchUp(0, screen);
+    runner_.frame();
+}
+
+std::string ScriptDriver::exec(const script::Key& c) {
+    if (!engine::Input::isKeyName(c.name)) return "unknown key '" + c.name + "'";
+    auto& input = runner_.engine().service<engine::Input>();
+    input.pressKey(c.name);
+    runner_.frame();
+    input.releaseKey(c.name);
+    runner_.frame();
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::Load& c) {
+    try {
+        runner_.engine().loadSceneNow(c.buildIndex);
+    } catch (const engine::LoadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::DumpSave&) {
+    const std::filesystem::path file = DataSaveManager::savePath();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        out_ << "no save file at " << file.string() << std::endl;
+        return {};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::Json save = engine::Json::parse(text.str(), nullptr, false);
+    if (save.is_discarded())
+        out_ << "the save file " << file.string() << " is not valid JSON" << std::endl;
+    else
+        out_ << save.dump(-1, ' ', false, engine::Json::error_handler_t::replace) << std::endl;
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::DumpObject& c) {
+    std::string error;
+    const engine::GameObject* o = find(c.path, error);
+    if (!o) return error;
+    out_ << dumpObject(*o).dump(-1, ' ', false, engine::Json::error_handler_t::replace) << std::endl;
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::Screenshot& c) {
+    std::string error;
+    if (!runner_.backend().captureScreen(c.file, error)) return error;
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::LogText& c) {
+    engine::log().info("{}", c.text);
+    return {};
+}
+
+engine::GameObject* ScriptDriver::find(const std::string& path, std::string& error) const {
+    engine::GameObject* o = runner_.engine().find(path);
+    if (!o) error = "no object at path '" + path + "'";
+    return o;
+}
+
+}  // namespace app

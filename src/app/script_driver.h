@@ -1,0 +1,52 @@
+#pragma once
+// Runs a script against a live frame loop: one command a line (see script_command.h and the README). The
+// first bad line stops the script with a message naming its number and text.
+#include <iosfwd>
+
+#include "engine/core/math.h"
+#include <string>
+
+#include "app/data_folder.h"
+#include "app/runner.h"
+#include "app/script_command.h"
+
+namespace app {
+
+class ScriptDriver {
+public:
+    static constexpr int kDone = 0;
+    static constexpr int kBadScript = 2;
+
+    // Dumps go to `out`, faults to `err`.
+    ScriptDriver(Runner& runner, const DataFolder& data, std::ostream& out, std::ostream& err)
+        : runner_(runner), data_(data), out_(out), err_(err) {}
+
+    // kDone at the end of the script (or once the game asked to quit), kBadScript at the first bad line.
+    int run(std::istream& script);
+
+private:
+    // Each returns an empty string when the command did its work, otherwise why it could not.
+    std::string exec(const script::Frames& c);
+    std::string exec(const script::Wait& c);
+    std::string exec(const script::Tap& c);
+    std::string exec(const script::TapObject& c);
+    std::string exec(const script::Click& c);
+    std::string exec(const script::Key& c);
+    std::string tapWorld(engine::Vec2 world);
+    // Finger 0 lands at a screen point for one frame and lifts in the next.
+    void pressAt(engine::Vec2 screen);
+    std::string exec(const script::Load& c);
+    std::string exec(const script::DumpSave& c);
+    std::string exec(const script::DumpObject& c);
+    std::string exec(const script::Screenshot& c);
+    std::string exec(const script::LogText& c);
+
+    engine::GameObject* find(const std::string& path, std::string& error) const;
+
+    Runner& runner_;
+    const DataFolder& data_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace app

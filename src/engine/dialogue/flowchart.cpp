@@ -1,0 +1,127 @@
+#include "engine/dialogue/flowchart.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct FormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where in the file a fault is, for the message: "block \"Intro\" line 2".
+struct Place {
+    std::string block;
+    size_t line = 0;  // 1-based; 0 for the block itself
+
+    std::string describe() const {
+        std::string out = "block " + block;
+        if (line > 0) out += " line " + std::to_string(line);
+        return out;
+    }
+};
+
+[[noreturn]] void fail(const Place& at, const std::string& expected) {
+    throw FormatError(at.describe() + ": expected " + expected);
+}
+
+const json& member(const json& object, const char* key, json::value_t type, const char* what, const Place& at) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->type() != type) fail(at, std::string("\"") + key + "\" as " + what);
+    return *it;
+}
+
+SayLine readLine(const json& item, const Place& at) {
+    if (!item.is_object()) fail(at, "a line object with \"speaker\" and \"text\"");
+    SayLine line;
+    line.speaker = member(item, "speaker", json::value_t::string, "a string", at).get<std::string>();
+    const json& texts = member(item, "text", json::value_t::object, "an object of texts by language code", at);
+    for (const auto& [code, text] : texts.items()) {
+        if (!isLanguageCode(code)) fail(at, "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"" + code + "\"");
+        if (!text.is_string()) fail(at, "the \"" + code + "\" text as a string");
+        line.texts.emplace(code, text.get<std::string>());
+    }
+    if (!line.texts.contains("")) fail(at, "a text for the default language code \"\"");
+    return line;
+}
+
+DialogueBlock readBlock(const json& item, size_t index, const std::vector<DialogueBlock>& earlier) {
+    Place at{std::to_string(index + 1), 0};
+    if (!item.is_object()) fail(at, "a block object with \"name\" and \"lines\"");
+    DialogueBlock block;
+    block.name = member(item, "name", json::value_t::string, "a string", at).get<std::string>();
+    if (block.name.empty()) fail(at, "a non-empty \"name\"");
+    at.block = "\"" + block.name + "\"";
+    const bool taken = std::any_of(earlier.begin(), earlier.end(),
+                                   [&](const DialogueBlock& b) { return b.name == block.name; });
+    if (taken) fail(at, "a name not used by an earlier block");
+    const json& lines = member(item, "lines", json::value_t::array, "an array of lines", at);
+    for (const json& entry : lines) {
+        at.line = block.lines.size() + 1;
+        block.lines.push_back(readLine(entry, at));
+    }
+    return block;
+}
+
+}  // namespace
+
+bool isLanguageCode(std::string_view code) {
+    return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
+}
+
+const std::string& SayLine::text(std::string_view code) const {
+    auto it = texts.find(code);
+    if (it == texts.end()) it = texts.find("");
+    static const std::string none;  // only for lines not built by the loader
+    return it == texts.end() ? none : it->second;
+}
+
+std::optional<Flowchart> Flowchart::load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    return parse(text, path, error);
+}
+
+std::optional<Flowchart> Flowchart::parse(std::string_view text, const std::string& source, std::string& error) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = source + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+    try {
+        if (!root.is_object()) throw FormatError("expected an object with \"blocks\"");
+        const auto blocks = root.find("blocks");
+        if (blocks == root.end() || !blocks->is_array()) throw FormatError("expected \"blocks\" as an array");
+        Flowchart chart;
+        for (size_t i = 0; i < blocks->size(); ++i) chart.blocks_.push_back(readBlock((*blocks)[i], i, chart.blocks_));
+        return chart;
+    } catch (const FormatError& e) {
+        error = source + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+const DialogueBlock* Flowchart::findBlock(std::string_view name) const {
+    for (const DialogueBlock& block : blocks_) {
+        if (block.name == name) return &block;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Shared by the asset types of the drawing, animation and sound services.
+//
+// Field codec for assets whose absence must not stop a scene from loading (pictures, sounds): a path to a
+// missing file is kept, and the component that uses it logs one line and shows or plays nothing for it.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/assets.h"
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+template <class A>
+struct LenientAssetCodec : PlainCopy<AssetRef<A>> {
+    static void read(const Json& j, AssetRef<A>& v, LoadContext& ctx) {
+        if (j.is_null()) {
+            v = AssetRef<A>();
+            return;
+        }
+        if (!j.is_string()) ctx.fail("an asset path or null", j);
+        v = AssetRef<A>(j.get<std::string>());
+    }
+    static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }
+};
+
+// One loaded asset per file, keyed by the full file name: the same resource path under another asset folder
+// is another file. `load` throws for a missing or bad file, which is then not cached.
+template <class A, class Load>
+std::shared_ptr<A> cachedAsset(const std::string& path, Load load) {
+    static std::map<std::string, std::shared_ptr<A>, std::less<>> cache;
+    const std::string key = Assets::fullPath(path);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<A> asset = load(path);
+    cache.emplace(key, asset);
+    return asset;
+}
+
+// The referenced asset, or nullptr when none is set or it cannot be read. A failed path is remembered in
+// `failedPath`, so a bad file costs one read and one log line, not one per frame.
+template <class A>
+const A* resolveAsset(const AssetRef<A>& ref, std::string& failedPath, const char* what) {
+    if (ref.empty() || ref.path() == failedPath) return nullptr;
+    try {
+        return ref.get();
+    } catch (const std::exception& e) {
+        failedPath = ref.path();
+        warnOnce(std::string(what) + ": " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/selectable.h"
+
+#include "engine/core/codecs.h"
+
+namespace engine {
+
+void Selectable::onPointerDown(const PointerEventData&) { pressed_ = usable(); }
+void Selectable::onPointerUp(const PointerEventData&) { pressed_ = false; }
+
+}  // namespace engine
+
+using engine::Selectable;
+
+ENGINE_REGISTER(Selectable) {
+    type.field("interactable", &Selectable::interactable).method("SetInteractable", &Selectable::setInteractable);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The base of the interface controls: whether the player can use it, and whether a pointer holds it down.
+// A control that is not interactable still takes the pointer (what lies behind it is not hit) but does
+// nothing.
+#include "engine/core/component.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
+public:
+    bool interactable = true;
+
+    bool isPressed() const { return pressed_; }
+    void setInteractable(bool on) { interactable = on; }
+    bool usable() const { return interactable && isActiveAndEnabled(); }
+
+    void onPointerDown(const PointerEventData& e) override;
+    void onPointerUp(const PointerEventData& e) override;
+
+protected:
+    Selectable() = default;
+    void onHide() override { pressed_ = false; }
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace engine

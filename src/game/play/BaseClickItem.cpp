@@ -1,0 +1,5 @@
+#include "game/play/BaseClickItem.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(BaseClickItem) { type.field("index", &BaseClickItem::index).field("FXClip", &BaseClickItem::FXClip); }

@@ -1,0 +1,12 @@
+#pragma once
+// The base of every tappable item: its flag slot in the registry list that holds it, and its click sound.
+#include "engine/audio/audio_clip.h"
+#include "engine/core/asset_ref.h"
+#include "engine/core/component.h"
+
+class BaseClickItem : public engine::Component {
+public:
+    // -1: gives no part; -2: a part counted without a flag.
+    int index = 0;
+    engine::AssetRef<engine::AudioClip> FXClip;
+};

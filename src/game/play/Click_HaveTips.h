@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "game/play/BaseClickItem.h"
+
+// A character that shows a hint bubble and may give a part (tag "haveTips").
+class Click_HaveTips : public BaseClickItem {
+public:
+    bool isShowTips = false;  // a bubble is up; cleared by the tip cool-down
+    std::string tipsInfo;
+    std::string tipsInfo_CN, tipsInfo_EN, tipsInfo_JP, tipsInfo_TC;
+    engine::Ref<engine::GameObject> needNum;  // progress counter of a collect-all puzzle
+    bool haveNeedNum = false;
+
+protected:
+    void onWake() override { index = -1; }
+    void onStart() override;
+};

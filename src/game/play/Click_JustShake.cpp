@@ -1,0 +1,5 @@
+#include "game/play/Click_JustShake.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(Click_JustShake) { type.base<BaseClickItem>(); }

@@ -1,0 +1,5 @@
+#include "game/play/Click_OnlyPart.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(Click_OnlyPart) { type.base<BaseClickItem>(); }

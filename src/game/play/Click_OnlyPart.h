@@ -1,0 +1,5 @@
+#pragma once
+#include "game/play/BaseClickItem.h"
+
+// A part that vanishes when taken (tag "onlyPart").
+class Click_OnlyPart : public BaseClickItem {};

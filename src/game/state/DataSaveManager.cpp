@@ -1,0 +1,170 @@
+#include "game/state/DataSaveManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/registry.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/storage_error.h"
+#include "engine/storage/text_file.h"
+#include "game/state/DataManager.h"
+#include "game/state/SaveFileJson.h"
+
+namespace {
+
+constexpr int stageCount = 13;
+// Builds before stage 12 existed wrote this many records; fewer means the file is not ours.
+constexpr int oldBuildStageCount = 12;
+
+void unlockWithAds(StageData& record) {
+    record.isUnlock = true;
+    record.isPlayedAds = true;
+}
+
+}  // namespace
+
+DataSaveManager* DataSaveManager::instance = nullptr;
+
+DataSaveManager::~DataSaveManager() {
+    if (instance == this) instance = nullptr;
+}
+
+std::filesystem::path DataSaveManager::savePath() {
+    return engine::dataFolder() / "ThereIsNoSaveFileHere.json";
+}
+
+void DataSaveManager::wake() {
+    instance = this;
+    LoadData();
+    initPlatformServices();
+}
+
+// Asks the platform services to initialise ads (with no callback) and then the login SDK.
+void DataSaveManager::initPlatformServices() {}
+
+void DataSaveManager::LoadData() {
+    std::filesystem::path path;
+    try {
+        path = savePath();
+    } catch (const engine::StorageError& e) {
+        spdlog::error("save file: {}; starting from first-run records", e.what());
+        return useFirstRunRecords();
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return useFirstRunRecords();
+
+    DataList loaded;
+    try {
+        loaded = parseSaveFileText(engine::readTextFile(path));
+        if (loaded.dataList.size() < static_cast<std::size_t>(oldBuildStageCount))
+            throw SaveFormatError("it holds " + std::to_string(loaded.dataList.size()) + " stage records");
+    } catch (const std::exception& e) {
+        // StorageError or SaveFormatError: keep the player's file for inspection, never overwrite it.
+        try {
+            auto aside = engine::moveAside(path, "bad");
+            spdlog::error("save file {} is unusable ({}); kept it as {} and started from first-run records",
+                          path.string(), e.what(), aside.string());
+        } catch (const engine::StorageError& moveError) {
+            spdlog::error("save file {} is unusable ({}) and could not be kept aside ({}); "
+                          "started from first-run records", path.string(), e.what(), moveError.what());
+        }
+        return useFirstRunRecords();
+    }
+    stageData = std::move(loaded);
+    if (stageData.dataList.size() >= static_cast<std::size_t>(stageCount)) return;
+
+    spdlog::info("save file has {} stage records; adding stage 12 and writing it", stageData.dataList.size());
+    stageData.dataList.emplace_back();
+    unlockWithAds(stageData.dataList.back());
+    try {
+        SaveData();
+    } catch (const engine::StorageError&) {
+        // Already logged. The upgraded records are in memory and go out with the next save; the wake
+        // must still reach the platform services.
+    }
+}
+
+void DataSaveManager::useFirstRunRecords() {
+    stageData = DataList{};
+    InitStageDataList();
+}
+
+void DataSaveManager::InitStageDataList() {
+    for (int i = 0; i < stageCount; ++i) stageData.dataList.emplace_back();
+    for (int stage : {0, 1, 12}) unlockWithAds(stageData.dataList[stage]);
+}
+
+void DataSaveManager::SaveData() {
+    std::string text = saveFileText(stageData);
+    try {
+        engine::writeTextFileAtomic(savePath(), text);
+    } catch (const engine::StorageError& e) {
+        spdlog::error("save file not written: {}", e.what());
+        throw;
+    }
+}
+
+void DataSaveManager::GetCurrentData(int index) {
+    DataManager& live = *DataManager::instance;
+    if (index < 0 || index >= static_cast<int>(stageData.dataList.size()))
+        throw std::out_of_range("no stage record " + std::to_string(index));
+    StageData& record = stageData.dataList[static_cast<std::size_t>(index)];
+    live.isPlay = true;
+    record.isFinish = live.isFinish;
+    record.isUnlock = live.isUnlock;
+    record.isPlay = live.isPlay;
+    // Shared, not copied: from here on a flag set in the live state is already in the record.
+    record.bagSlotFull = live.bagSlotFull;
+    record.bagSlotItem = live.bagSlotItem;
+    record.isUsingItem = live.isUsingItem;
+    record.actionItemName = live.actionItemName;
+    record.onlyHavePart = live.onlyHavePart;
+    record.havePart = live.havePart;
+    record.haveTarget = live.haveTarget;
+    record.haveAction = live.haveAction;
+    record.haveUsingObject = live.haveUsingObject;
+    record.currentPart = live.currentPart;
+    SaveData();
+}
+
+void DataSaveManager::ResetStageKeepAds(int c, int t) {
+    auto& records = stageData.dataList;
+    if (c >= static_cast<int>(records.size()) || t >= static_cast<int>(records.size())) {
+        spdlog::error("cleaning: no stage record {} or {} among {}", c, t, records.size());
+        return;
+    }
+    if (!records[c].isUnlock) return;
+    bool ads = records[t].isPlayedAds;
+    records[t] = StageData{};
+    records[t].isPlayedAds = ads;
+    records[t].isUnlock = true;
+    records[t].isPlay = false;
+}
+
+void DataSaveManager::CleanData() {
+    for (int i = 0; i < static_cast<int>(stageData.dataList.size()); ++i) ResetStageKeepAds(i, i);
+    ResetStageKeepAds(2, 10);
+    ResetStageKeepAds(3, 11);
+    ResetStageKeepAds(5, 9);
+    auto& records = stageData.dataList;
+    if (records.size() >= static_cast<std::size_t>(stageCount) && records[0].isUnlock) {
+        records[12] = StageData{};
+        unlockWithAds(records[12]);
+    }
+    stageData.plantGrowState = DataList{}.plantGrowState;
+    SaveData();
+}
+
+void DataSaveManager::unlockAll(bool withAds) {
+    for (StageData& record : stageData.dataList) {
+        record = StageData{};
+        record.isUnlock = true;
+        record.isPlayedAds = withAds;
+    }
+    SaveData();
+}
+
+void DataSaveManager::UnlcokAllStage() { unlockAll(false); }
+
+void DataSaveManager::UnlcokAllStageAndNoAds() { unlockAll(true); }
+
+ENGINE_REGISTER(DataSaveManager) {}

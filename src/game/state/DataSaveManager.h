@@ -1,0 +1,44 @@
+#pragma once
+// Owns the root record and the save file "ThereIsNoSaveFileHere.json" in the data folder.
+#include <filesystem>
+
+#include "engine/core/component.h"
+#include "engine/storage/storage_error.h"
+#include "game/state/DataList.h"
+
+class DataSaveManager : public engine::Component {
+public:
+    // The manager that woke last; cleared when that manager goes away.
+    static DataSaveManager* instance;
+
+    DataList stageData;
+
+    DataSaveManager() = default;
+    DataSaveManager(const DataSaveManager&) = delete;
+    DataSaveManager& operator=(const DataSaveManager&) = delete;
+    ~DataSaveManager();
+
+    void wake();
+
+    void LoadData();
+    void InitStageDataList();
+    // Throws engine::StorageError when the write fails; the records keep their values either way.
+    void SaveData();
+
+    // Makes the stage's record hold the live stage state (its very arrays) and writes the file.
+    void GetCurrentData(int index);
+    void CleanData();
+    void UnlcokAllStage();
+    void UnlcokAllStageAndNoAds();
+
+    static std::filesystem::path savePath();
+
+protected:
+    void onWake() override { wake(); }
+
+private:
+    void ResetStageKeepAds(int c, int t);
+    void unlockAll(bool withAds);
+    void useFirstRunRecords();
+    void initPlatformServices();
+};

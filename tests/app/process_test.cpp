@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/loader.h"
+#include "engine/core/registry.h"
+
+namespace {
+
+using engine::Json;
+namespace fs = std::filesystem;
+
+// Runs the real binary once over the shipped demo scene, as a person or CI would.
+class ProcessTest : public ::testing::Test {
+protected:
+    ProcessTest() : dir_(fs::temp_directory_path() / ("lookout-process-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~ProcessTest() override { fs::remove_all(dir_); }
+
+    int lookout(const std::string& args, const std::string& script) {
+        std::ofstream(dir_ / "script.txt") << script;
+        const std::string cmd = std::string("'") + LOOKOUT_BINARY + "' " + args + " --script '" +
+                                (dir_ / "script.txt").string() + "' >'" + (dir_ / "out.txt").string() + "' 2>'" +
+                                (dir_ / "err.txt").string() + "' </dev/null";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string read(const char* name) const {
+        std::stringstream s;
+        s << std::ifstream(dir_ / name).rdbuf();
+        return s.str();
+    }
+    std::string headless() const { return "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 1"; }
+
+    fs::path dir_;
+};
+
+TEST_F(ProcessTest, TheDemoScriptExitsZeroAndDumpsTheWalkerWhereItsRoutineLeftIt) {
+    // The expected end point comes from the scene file itself: start plus every step's offset.
+    const Json scene = engine::readJsonFile(std::string(LOOKOUT_ASSET_DIR) + "/Scenes/Demo.json");
+    const Json& walker = scene["objects"][1];
+    ASSERT_EQ(walker["name"], "Walker");
+    const Json& mover = walker["components"][0];
+    const int steps = mover["steps"];
+    const double duration = steps * mover["interval"].get<double>();
+    Json expected = Json::array();
+    for (int axis = 0; axis < 3; ++axis) {
+        auto at = [](const Json& v, int i) { return i < static_cast<int>(v.size()) ? v[i].get<float>() : 0.0f; };
+        expected.push_back(at(walker["position"], axis) + static_cast<float>(steps) * at(mover["offset"], axis));
+    }
+
+    ASSERT_EQ(lookout(headless(), "# the demo\nwait " + std::to_string(duration + 0.1) + "\ndump object Walker\n"), 0)
+        << read("err.txt");
+    const Json dump = Json::parse(read("out.txt"));
+    EXPECT_EQ(dump["position"], expected);
+    EXPECT_EQ(dump["components"][0]["fields"]["moved"], steps);
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "lookout.log"));
+}
+
+TEST_F(ProcessTest, ABadScriptExitsTwoNamingTheLine) {
+    EXPECT_EQ(lookout(headless(), "frames 1\nframes many\n"), 2);
+    EXPECT_NE(read("err.txt").find("script line 2: \"frames many\""), std::string::npos) << read("err.txt");
+}
+
+}  // namespace

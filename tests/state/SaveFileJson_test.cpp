@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "game/state/SaveFileJson.h"
+#include "save_test_support.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using TemplateRef = engine::AssetRef<engine::Template>;
+
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+DataList playedRoot() {
+    DataList root;
+    root.BGM = 0.3f;
+    root.languageID = 2;
+    root.dogStageScore = 4200;
+    root.plantGrowState[2] = true;
+    root.dataList.resize(2);
+    StageData& r = root.dataList[1];
+    r.isUnlock = r.isPlayedAds = r.isPlay = true;
+    r.bagSlotFull = {true, false};
+    r.bagSlotItem = {TemplateRef("Prefabs/Items/key_icon"), TemplateRef()};
+    r.isUsingItem = {true, false};
+    r.actionItemName = {"key", ""};
+    r.onlyHavePart = {true};
+    r.havePart = {false, true};
+    r.haveTarget = {true, false, true};
+    r.haveAction = {true, false};
+    r.haveUsingObject = {false, true, false};
+    r.currentPart = 3;
+    return root;
+}
+
+TEST(SaveFileJsonTest, KeysFollowDeclarationOrderWithFourSpaceIndent) {
+    std::string text = saveFileText(playedRoot());
+    Json j = Json::parse(text);
+    EXPECT_EQ(keysOf(j), (std::vector<std::string>{"BGM", "FX", "EAX", "scrollSpeed", "fullScreen", "languageID",
+                                                  "renderScale", "renderScaleIndex", "dogStageScore", "getDogNum",
+                                                  "plantGrowState", "dataList"}));
+    EXPECT_EQ(keysOf(j["dataList"][1]),
+              (std::vector<std::string>{"isFinish", "isUnlock", "isPlayedAds", "isPlay", "bagSlotFull", "bagSlotItem",
+                                        "isUsingItem", "actionItemName", "onlyHavePart", "havePart", "haveTarget",
+                                        "haveAction", "haveUsingObject", "currentPart"}));
+    EXPECT_EQ(text.rfind("{\n    \"BGM\": 0.3,\n", 0), 0u) << text.substr(0, 40);
+    EXPECT_EQ(j["dataList"][1]["bagSlotItem"], Json::parse(R"(["Prefabs/Items/key_icon", null])"));
+}
+
+TEST(SaveFileJsonTest, FloatsAreWrittenInShortestFormAndReadBackExactly) {
+    const std::vector<std::pair<float, const char*>> cases = {
+        {0.8f, "0.8"}, {0.75f, "0.75"}, {1.0f, "1.0"}, {0.1f, "0.1"},
+        {1.0f / 3.0f, "0.33333334"}, {0.0f, "0.0"}, {-2.5f, "-2.5"}, {1e-7f, "1e-07"},
+    };
+    for (auto [value, text] : cases) {
+        SCOPED_TRACE(text);
+        DataList root;
+        root.scrollSpeed = value;
+        std::string file = saveFileText(root);
+        EXPECT_NE(file.find(std::string("\"scrollSpeed\": ") + text + ",\n"), std::string::npos);
+        float back = parseSaveFileText(file).scrollSpeed;
+        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0);
+    }
+}
+
+TEST(SaveFileJsonTest, RoundTripKeepsEveryField) {
+    DataList root = playedRoot();
+    DataList back = parseSaveFileText(saveFileText(root));
+    EXPECT_EQ(saveFileText(back), saveFileText(root));
+    const StageData& r = back.dataList[1];
+    EXPECT_EQ(r.bagSlotItem[0].path(), "Prefabs/Items/key_icon");
+    EXPECT_TRUE(r.bagSlotItem[1].empty());
+    EXPECT_EQ(r.haveTarget.values(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(back.plantGrowState.values(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(back.dogStageScore, 4200);
+}
+
+class LenientReadTest : public SaveFolderTest {};
+
+TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
+    struct Case {
+        const char* name;
+        const char* json;
+        std::function<void(const DataList&)> check;
+        const char* logPart;  // nullptr: nothing to log
+    };
+    const std::vector<Case> cases = {
+        {"missing keys", R"({"languageID": 3, "dataList": [{"isUnlock": true}]})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.languageID, 3);
+             EXPECT_EQ(d.BGM, 0.8f);
+             EXPECT_EQ(d.renderScaleIndex, 1);
+             EXPECT_EQ(d.plantGrowState.values(), std::vector<bool>(4, false));
+             EXPECT_TRUE(d.dataList[0].isUnlock);
+             EXPECT_TRUE(d.dataList[0].haveTarget.empty());
+         },
+         nullptr},
+        {"unknown keys", R"({"version": 9, "FX": 0.25, "dataList": [{"secret": [1], "currentPart": 4}]})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.FX, 0.25f);
+             EXPECT_EQ(d.dataList[0].currentPart, 4);
+             EXPECT_EQ(Json::parse(saveFileText(d)).count("version"), 0u);
+         },
+         nullptr},
+        {"string for a float", R"({"BGM": "loud", "FX": 0.1})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.BGM, 0.8f);
+             EXPECT_EQ(d.FX, 0.1f);
+         },
+         "root.BGM should be a float but is string"},
+        {"float too big for a float", R"({"EAX": 1e300})", [](const DataList& d) { EXPECT_EQ(d.EAX, 0.5f); },
+         "root.EAX"},
+        {"fraction for an int", R"({"languageID": 2.5})", [](const DataList& d) { EXPECT_EQ(d.languageID, 0); },
+         "root.languageID should be an int"},
+        {"int out of range", R"({"dogStageScore": 99999999999})",
+         [](const DataList& d) { EXPECT_EQ(d.dogStageScore, 0); }, "root.dogStageScore"},
+        {"number for a bool", R"({"fullScreen": 0})", [](const DataList& d) { EXPECT_TRUE(d.fullScreen); },
+         "root.fullScreen should be a boolean"},
+        {"object for an array", R"({"dataList": [{"haveTarget": {"a": true}}]})",
+         [](const DataList& d) { EXPECT_TRUE(d.dataList[0].haveTarget.empty()); },
+         "dataList[0].haveTarget should be an array"},
+        {"bad entries keep their slot", R"({"dataList": [{"bagSlotFull": [true, 3, true],
+             "bagSlotItem": ["Prefabs/Items/rope", 7, null], "actionItemName": ["rope", null, false]}]})",
+         [](const DataList& d) {
+             const StageData& r = d.dataList[0];
+             EXPECT_EQ(r.bagSlotFull.values(), (std::vector<bool>{true, false, true}));
+             EXPECT_EQ(r.bagSlotItem[0].path(), "Prefabs/Items/rope");
+             EXPECT_TRUE(r.bagSlotItem[1].empty());
+             EXPECT_TRUE(r.bagSlotItem[2].empty());
+             EXPECT_EQ(r.actionItemName.values(), (std::vector<std::string>{"rope", "", ""}));
+         },
+         "dataList[0].bagSlotItem[1] should be a resource path or null but is number"},
+        {"garden of the wrong length", R"({"plantGrowState": [true, true, true, true, true, true]})",
+         [](const DataList& d) { EXPECT_EQ(d.plantGrowState.values(), std::vector<bool>(4, true)); },
+         "plantGrowState has 6 entries"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartLog();
+        c.check(parseSaveFileText(c.json));
+        if (c.logPart) {
+            EXPECT_TRUE(logged(c.logPart));
+        } else {
+            EXPECT_TRUE(log->last_formatted().empty());
+        }
+    }
+}
+
+TEST(SaveFileJsonTest, TextThatIsNoRootRecordIsRejected) {
+    for (const char* text : {"", "[]", "null", "{\"dataList\": [{}, 3]}", "{\"BGM\": 0.8", "\"x\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(parseSaveFileText(text), SaveFormatError);
+    }
+}
+
+TEST(SaveFileJsonTest, BadUtf8InAToolNameDoesNotStopTheSave) {
+    DataList root;
+    root.dataList.resize(1);
+    root.dataList[0].actionItemName = {std::string("ke\xffy")};
+    Json back = Json::parse(saveFileText(root));
+    EXPECT_EQ(back["dataList"][0]["actionItemName"][0], "ke\xEF\xBF\xBDy");
+}
+
+}  // namespace
