@@ -126,10 +126,10 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
         SDL_Color expected;
     };
     std::vector<Case> cases = {
-        {"tint", {1, 1, 1, 1}, {.tint = {1, 0.5f, 0.25f, 1}}, {255, 128, 64, 255}},
-        {"darker", {0.8f, 0.8f, 0.4f, 1}, {.brightness = 0.5f}, {102, 102, 51, 255}},
-        {"brighter", {0.4f, 0.2f, 0, 1}, {.brightness = 1.5f}, {153, 77, 0, 255}},
-        {"grey", {1, 0, 0, 1}, {.saturation = 0}, {191, 64, 64, 255}},
+        {"tint", {1, 1, 1, 1}, {.path = {}, .tint = {1, 0.5f, 0.25f, 1}}, {255, 128, 64, 255}},
+        {"darker", {0.8f, 0.8f, 0.4f, 1}, {.path = {}, .brightness = 0.5f}, {102, 102, 51, 255}},
+        {"brighter", {0.4f, 0.2f, 0, 1}, {.path = {}, .brightness = 1.5f}, {153, 77, 0, 255}},
+        {"grey", {1, 0, 0, 1}, {.path = {}, .saturation = 0}, {191, 64, 64, 255}},
         {"neutral", {0.3f, 0.6f, 0.9f, 1}, {}, {77, 153, 230, 255}},
     };
     for (const Case& c : cases) {
@@ -142,7 +142,7 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
 
 TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
     window->clear(Color{1, 1, 1, 1});
-    painter.drawColorGrade({.vignette = 1});
+    painter.drawColorGrade({.path = {}, .vignette = 1});
     EXPECT_TRUE(near(at(80, 60), kWhite, 2));
     EXPECT_LT(at(1, 1).r, 60);
     EXPECT_LT(at(158, 118).r, 60);
@@ -174,7 +174,7 @@ TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {
     painter.drawLight({80, 60}, nan, Color{1, 1, 1, 1});
     painter.drawLight({nan, 60}, 40, Color{1, 1, 1, 1});
     painter.drawLight({80, 60}, 40, Color{1, 1, 1, 1}, nan);
-    painter.drawColorGrade({.brightness = nan, .saturation = nan, .vignette = nan});
+    painter.drawColorGrade({.path = {}, .brightness = nan, .saturation = nan, .vignette = nan});
     expectQuarters({kBlack, kBlack, kBlack, kBlack}, "lights and grade");
     // A nan colour channel reads as nothing of that channel.
     drawQuadrants({.tint = Color{nan, 1, 1, 1}});

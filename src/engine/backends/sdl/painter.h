@@ -1,11 +1,12 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/render/color_grade.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
 enum class BlendMode { Alpha, Additive, Multiply };
-enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 struct QuadStyle {
     float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
@@ -18,13 +19,6 @@ struct QuadStyle {
     // reversed: from the right, from the top, counter-clockwise.
     bool fillReversed = false;
     BlendMode blend = BlendMode::Alpha;
-};
-
-struct ColorGrade {
-    Color tint{1, 1, 1, 1};   // multiplies every pixel
-    float brightness = 1;     // multiplies every pixel, 0..2
-    float saturation = 1;     // below 1 pulls colours toward grey (approximate: also flattens contrast)
-    float vignette = 0;       // 0..1, darkening toward the corners
 };
 
 class Painter {

@@ -79,7 +79,7 @@ SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSi
     float scale = rasterScale(), width = 0;
     for (const TextLine& line : lines) {
         int w = 0, h = 0, lineWidth = 0;
-        for (const TextRun& r : line)
+        for (const TextRun& r : line.runs)
             if (!r.text.empty() && TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) lineWidth += w;
         width = std::max(width, lineWidth / scale);
     }
@@ -99,7 +99,7 @@ void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box
     for (const TextLine& line : lines) {
         std::vector<const Run*> parts;
         float lineWidth = 0;
-        for (const TextRun& r : line) {
+        for (const TextRun& r : line.runs) {
             const Run* part = r.text.empty() ? nullptr : run(r.text, px);
             parts.push_back(part);
             if (part) lineWidth += part->width / scale;
@@ -107,9 +107,10 @@ void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box
         float x = box.x;
         if (style.horizontal == HorizontalAlign::Center) x += (box.w - lineWidth) * 0.5f;
         if (style.horizontal == HorizontalAlign::Right) x += box.w - lineWidth;
-        for (std::size_t i = 0; i < line.size(); ++i) {
+        for (std::size_t i = 0; i < line.runs.size(); ++i) {
             if (!parts[i]) continue;
-            SDL_Color c = toSdlColor(line[i].color);
+            Color own = line.runs[i].color.value_or(style.color);
+            SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
             SDL_SetTextureColorMod(parts[i]->texture.get(), c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(parts[i]->texture.get(), c.a);
             SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};

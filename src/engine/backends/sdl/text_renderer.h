@@ -1,5 +1,5 @@
 #pragma once
-// Lines of coloured text through SDL_ttf. Each run is rendered once in white and tinted when drawn, so a
+// Lines of coloured text (parsed rich text) through SDL_ttf. Each run is rendered once in white and tinted when drawn, so a
 // colour change costs nothing; runs are cached by size and text.
 #include <SDL_ttf.h>
 
@@ -10,14 +10,9 @@
 
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/text/rich_text.h"
 
 namespace engine {
-
-struct TextRun {
-    std::string text;  // UTF-8
-    Color color;
-};
-using TextLine = std::vector<TextRun>;
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -26,6 +21,7 @@ struct TextStyle {
     int pixelSize = 24;  // in drawing coordinates
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
+    Color color{1, 1, 1, 1};  // of runs without a colour of their own; its alpha fades every run
 };
 
 class TextRenderer {
