@@ -55,6 +55,12 @@ bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) 
 
 }  // namespace
 
+float pixelsPerDrawingUnit(SDL_Renderer* renderer) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return std::isfinite(sy) && sy > 0 ? sy : 1;
+}
+
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style) {
     if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
     float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
@@ -137,6 +143,18 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
     setModulation(disc_.get(), lit, BlendMode::Additive);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
     SDL_RenderCopyF(renderer_, disc_.get(), nullptr, &dst);
+}
+
+void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
+    if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
+    if (!dot_) {
+        // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
+        dot_ = makeRadialTexture(renderer_, 64, 255, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); });
+        if (!dot_) return;
+    }
+    setModulation(dot_.get(), color, BlendMode::Alpha);
+    SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
 }
 
 SDL_FRect Painter::screenRect() const {

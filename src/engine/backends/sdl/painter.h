@@ -21,6 +21,9 @@ struct QuadStyle {
     BlendMode blend = BlendMode::Alpha;
 };
 
+// Real pixels per drawing unit under the renderer's scale: pictures are rasterised at shown size times this.
+float pixelsPerDrawingUnit(SDL_Renderer* renderer);
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,6 +32,8 @@ public:
     void fillRect(const SDL_FRect& rect, Color color, BlendMode blend = BlendMode::Alpha);
     // A soft disc of light added onto what is drawn; intensity scales the colour (clamped at full).
     void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
+    // A round dot with a soft rim, blended over what is drawn (particles).
+    void drawDot(SDL_FPoint centre, float radius, Color color);
     // Over the whole drawing area; draw it last.
     void drawColorGrade(const ColorGrade& grade);
 
@@ -38,6 +43,7 @@ private:
 
     SDL_Renderer* renderer_;
     TexturePtr disc_;
+    TexturePtr dot_;
     TexturePtr vignette_;
 };
 
