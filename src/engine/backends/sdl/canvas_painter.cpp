@@ -105,10 +105,12 @@ const Sprite* CanvasPainter::resolve(const AssetRef<Sprite>& ref) {
 
 SDL_Texture* CanvasPainter::white() {
     if (!white_) {
-        SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!pixel) return nullptr;
-        *static_cast<Uint32*>(pixel->pixels) = 0xFFFFFFFFu;
-        white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
+        // Fills crop whole source pixels: a larger picture keeps a plain bar's fill fine-grained.
+        constexpr int kSide = 128;
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!plain) return nullptr;
+        SDL_FillRect(plain.get(), nullptr, 0xFFFFFFFFu);
+        white_.reset(SDL_CreateTextureFromSurface(renderer_, plain.get()));
     }
     return white_.get();
 }
