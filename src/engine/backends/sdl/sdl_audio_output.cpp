@@ -41,9 +41,12 @@ void SdlAudioOutput::setVolume(uint32_t channel, float volume) {
     if (it != channels_.end() && it->second.main >= 0) player_.setVolume(it->second.main, volume);
 }
 
-bool SdlAudioOutput::isPlaying(uint32_t channel) const {
+int SdlAudioOutput::soundingVoices(uint32_t channel) const {
     auto it = channels_.find(channel);
-    return it != channels_.end() && it->second.main >= 0 && player_.isPlaying(it->second.main);
+    if (it == channels_.end()) return 0;
+    int n = it->second.main >= 0 && player_.isPlaying(it->second.main) ? 1 : 0;
+    for (int shot : it->second.oneShots) n += player_.isPlaying(shot) ? 1 : 0;
+    return n;
 }
 
 void SdlAudioOutput::releaseFinished(Voices& v) {

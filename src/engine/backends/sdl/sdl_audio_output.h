@@ -21,8 +21,8 @@ public:
     void stop(uint32_t channel) override;
     void setVolume(uint32_t channel, float volume) override;
 
-    // Whether the channel's main voice is sounding (for tests and tools).
-    bool isPlaying(uint32_t channel) const;
+    // Voices of the channel sounding now, the main one and one shots (for tests and tools).
+    int soundingVoices(uint32_t channel) const;
 
 private:
     struct Voices {
