@@ -114,7 +114,9 @@ double SdlBackend::nextFrameStep() {
     return step;
 }
 
-double SdlBackend::realTime() const { return std::chrono::duration<double>(last_ - start_).count(); }
+// The live clock, not the last frame's: a script's wait counts from when it starts, however long the
+// script took to send it.
+double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
 void SdlBackend::present(Engine& engine) {
     shown_ = &engine;
