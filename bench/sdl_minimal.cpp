@@ -1,6 +1,6 @@
 // The baseline of the desktop figures: the least an SDL program does to show a window at 60 fps (clear, a
-// few rectangles, present, sleep). Prints the time to its first presented frame and the CPU it uses, so the
-// game's own figures can be read beside it.
+// few rectangles, present, sleep). Prints the time to its first presented frame, the CPU it uses and the time
+// one frame takes to draw and present, so the game's own figures can be read beside it.
 //   bench_sdl_minimal [--seconds 20] [--fps 60] [--width 1280] [--height 720] [--software]
 // --software (or LOOKOUT_SOFTWARE_RENDER=1) picks SDL's software renderer, the choice the game makes
 // under Xvfb.
@@ -106,10 +106,13 @@ int main(int argc, char** argv) {
     auto next = start + period;
     int frames = 0;
     bool quit = false;
+    Clock::duration drawing{};
     while (!quit && Clock::now() < end) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) quit |= event.type == SDL_QUIT;
+        const auto drawStart = Clock::now();
         drawFrame(renderer, ++frames, width, height);
+        drawing += Clock::now() - drawStart;
         std::this_thread::sleep_until(next);
         next += period;
     }
@@ -119,6 +122,8 @@ int main(int argc, char** argv) {
     std::printf("sdl_minimal: %s renderer, %s video, %dx%d at %d fps\n", info.name, SDL_GetCurrentVideoDriver(), width, height, fps);
     std::printf("first_frame_ms %.1f since process start, %.1f since main\n", firstFrameSinceStart * 1000, firstFrameSinceMain * 1000);
     std::printf("cpu_seconds %.3f over %.1f s (%d frames)\n", cpu, ran, frames);
+    std::printf("frame_ms %.3f drawing and presenting one frame\n",
+                frames ? std::chrono::duration<double, std::milli>(drawing).count() / frames : 0.0);
     std::printf("peak_rss_mb %.1f\n", peakMegabytes());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
