@@ -5,9 +5,6 @@
 //   bench_desktop_bench [--seconds 20] [--frames 300]
 // A quick look: --seconds 2. The figures to keep: the default 20 s, under Xvfb or on a desktop, e.g.
 //   xvfb-run -a -s "-screen 0 1600x900x24" ./build/release/bench_desktop_bench
-#include <sys/resource.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -27,33 +24,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "process_clock.h"
 
 namespace {
+
+using bench::cpuSeconds;
+using bench::secondsSinceProcessStart;
 
 using Clock = std::chrono::steady_clock;
 constexpr int kDemoScene = 3;
 
-double secondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto close = text.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(text.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {}  // fields 3..21 come before the start time
-    unsigned long long startTicks = 0;
-    if (!(fields >> startTicks)) return -1;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - double(startTicks) / double(sysconf(_SC_CLK_TCK));
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto s = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return s(usage.ru_utime) + s(usage.ru_stime);
-}
 
 // 300 sprites over the view and 50 labels on a screen canvas, as a busy stage might show.
 void buildBusyScene(engine::Engine& eng) {
