@@ -4,6 +4,8 @@
 #include <iostream>
 #include <limits>
 
+#include <SDL.h>
+
 #include "app/session.h"
 #include "engine/backends/sdl/sdl_backend.h"
 
@@ -20,9 +22,16 @@ int runDesktop(const Options& options) {
         std::cerr << "lookout: cannot open a window (is there a display? --headless runs without one)" << std::endl;
         return 1;
     }
-    engine::Engine engine;
-    backend->attach(engine);
-    return session->run(*backend, engine, std::numeric_limits<uint64_t>::max());
+    int code = 0;
+    {
+        engine::Engine engine;
+        backend->attach(engine);
+        code = session->run(*backend, engine, std::numeric_limits<uint64_t>::max());
+    }
+    backend.reset();
+    // Also closes what SDL opened for the desktop on its own (the session bus of the screensaver and IME).
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace app
