@@ -163,31 +163,47 @@ SDL_FRect Painter::screenRect() const {
     return {0, 0, float(viewport.w), float(viewport.h)};
 }
 
+SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette) {
+    const ShadeKey key{width, height, factor, vignette};
+    if (shade_ && key == shadeKey_) return shade_.get();
+    shade_.reset();
+    shadeKey_ = key;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    const float halfW = width * 0.5f, halfH = height * 0.5f;
+    for (int y = 0; y < height; ++y) {
+        auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            // 0 at the centre, 1 at the corners; dark from about half way out.
+            float dx = (x + 0.5f - halfW) / halfW, dy = (y + 0.5f - halfH) / halfH;
+            float t = clamp01((std::sqrt((dx * dx + dy * dy) * 0.5f) - 0.45f) / 0.55f);
+            float keep = 1 - vignette * t * t * (3 - 2 * t);
+            row[x] = SDL_MapRGBA(surface->format, toByte(factor.r * keep), toByte(factor.g * keep), toByte(factor.b * keep), 255);
+        }
+    }
+    shade_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (shade_) SDL_SetTextureBlendMode(shade_.get(), SDL_BLENDMODE_MOD);
+    return shade_.get();
+}
+
 void Painter::drawColorGrade(const ColorGrade& grade) {
     SDL_FRect screen = screenRect();
     if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
-    if (!(grade.tint == Color{})) fillRect(screen, Color{grade.tint.r, grade.tint.g, grade.tint.b, 1}, BlendMode::Multiply);
     float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
-    if (b < 1) {
-        fillRect(screen, Color{b, b, b, 1}, BlendMode::Multiply);
-    } else if (b > 1) {
+    const float dim = std::min(b, 1.0f), vignette = std::isfinite(grade.vignette) ? clamp01(grade.vignette) : 0.0f;
+    const Color factor{grade.tint.r * dim, grade.tint.g * dim, grade.tint.b * dim, 1};
+    if (!(factor == Color{1, 1, 1, 1}) || vignette > 0) {
+        const float scale = pixelsPerDrawingUnit(renderer_);
+        const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
+        if (SDL_Texture* overlay = shade(w, h, factor, vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+    }
+    if (b > 1) {
         // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
         Uint8 gain = toByte(b - 1);
         SDL_SetRenderDrawColor(renderer_, gain, gain, gain, 0);
         SDL_RenderFillRectF(renderer_, &screen);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    }
-    if (grade.vignette > 0) {
-        if (!vignette_) {
-            vignette_ = makeRadialTexture(renderer_, 256, 0, [](float d) {
-                float t = clamp01((d - 0.45f) / 0.55f);
-                return t * t * (3 - 2 * t);
-            });
-            if (!vignette_) return;
-        }
-        setModulation(vignette_.get(), Color{1, 1, 1, clamp01(grade.vignette)}, BlendMode::Alpha);
-        SDL_RenderCopyF(renderer_, vignette_.get(), nullptr, &screen);
     }
 }
 

@@ -44,7 +44,16 @@ private:
     SDL_Renderer* renderer_;
     TexturePtr disc_;
     TexturePtr dot_;
-    TexturePtr vignette_;
+    // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
+    // product, made again only when the grade or the size changes, and is laid over in one pass.
+    TexturePtr shade_;
+    struct ShadeKey {
+        int width = 0, height = 0;
+        Color factor;
+        float vignette = -1;
+        bool operator==(const ShadeKey&) const = default;
+    } shadeKey_;
+    SDL_Texture* shade(int width, int height, Color factor, float vignette);
 };
 
 }  // namespace engine
