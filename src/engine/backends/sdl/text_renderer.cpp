@@ -91,13 +91,14 @@ void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box
     TTF_Font* f = font(px);
     if (!f || lines.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
     float scale = rasterScale();
-    SDL_FPoint size = measure(lines, style.pixelSize);
+    // Widths come from the cached runs: shaping the text again every frame would cost more than drawing it.
+    float lineHeight = TTF_FontLineSkip(f) / scale, height = lineHeight * float(lines.size());
     float y = box.y;
-    if (style.vertical == VerticalAlign::Middle) y += (box.h - size.y) * 0.5f;
-    if (style.vertical == VerticalAlign::Bottom) y += box.h - size.y;
-    float lineHeight = TTF_FontLineSkip(f) / scale;
+    if (style.vertical == VerticalAlign::Middle) y += (box.h - height) * 0.5f;
+    if (style.vertical == VerticalAlign::Bottom) y += box.h - height;
+    std::vector<const Run*>& parts = parts_;
     for (const TextLine& line : lines) {
-        std::vector<const Run*> parts;
+        parts.clear();
         float lineWidth = 0;
         for (const TextRun& r : line.runs) {
             const Run* part = r.text.empty() ? nullptr : run(r.text, px);

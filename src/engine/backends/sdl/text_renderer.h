@@ -61,6 +61,7 @@ private:
     bool ttfStarted_ = false;
     std::map<int, TTF_Font*> fonts_;
     LruCache<Run> runs_;
+    std::vector<const Run*> parts_;  // of the line being drawn, reused
 };
 
 }  // namespace engine
