@@ -6,7 +6,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_transform.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -107,6 +110,19 @@ TEST_F(FrameRendererTest, ImmediateButtonsAreDrawnWhereTheyWereAskedFor) {
     eng.service<ImmediateGui>().button({{60, 10}, {100, 30}}, "OK");
     SDL_Color c = at(draw().get(), 62, 12);
     EXPECT_GT(c.r + c.g + c.b, 3 * before + 60) << describe(c);
+}
+
+TEST_F(FrameRendererTest, AWorldSpaceCanvasIsDrawnWhereItStandsInTheWorld) {
+    GameObject& board = eng.createObject("Board");
+    board.transform().setLocalPosition({0, 0.45f, 0});
+    board.addComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+    board.addComponent<RectTransform>().sizeDelta = {0.2f, 0.2f};
+    GameObject& patch = eng.createObject("Patch", &board);
+    patch.addComponent<RectTransform>().sizeDelta = {0.2f, 0.2f};
+    patch.addComponent<Image>().color = Color{0, 1, 0, 1};
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 80, 15), kGreen)) << describe(at(f.get(), 80, 15));
+    EXPECT_TRUE(near(at(f.get(), 80, 30), kBlack)) << describe(at(f.get(), 80, 30));
 }
 
 TEST_F(FrameRendererTest, NoCameraShowsOnlyTheInterface) {

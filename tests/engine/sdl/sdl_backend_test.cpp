@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/ui/cursor.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -74,6 +75,26 @@ TEST_F(SdlBackendTest, MouseClicksBecomeFingerZeroOfTheInputModel) {
     const Input& input = eng.service<Input>();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.touch(0).position, (Vec2{100, 20}));
+}
+
+TEST_F(SdlBackendTest, TheCursorPictureIsDrawnWithItsHotSpotAtTheMouse) {
+    Assets::setRoot(std::string(LOOKOUT_TEST_FIXTURES) + "/sdl");
+    eng.service<Cursor>().set(AssetRef<Sprite>("quadrants.svg"), {20, 20});
+    eng.service<Input>().moveMouse({100, 600});
+    eng.step(1.0 / 60);
+    backend->present(eng);
+    SurfacePtr shown = readPixels(backend->window().renderer());
+    Assets::setRoot(LOOKOUT_ASSET_DIR);
+    ASSERT_TRUE(shown);
+    // The picture's centre is its hot spot: red above left of the mouse, white below right.
+    // The window shows the 960x720 drawing area at 640x480.
+    auto shownAt = [&](float x, float y) {
+        const float s = 480.0f / SdlBackend::kDrawingHeight;
+        return sdl_testing::pixelAt(shown.get(), int(x * s), int(y * s));
+    };
+    const float x = 100, y = SdlBackend::kDrawingHeight - 600;
+    EXPECT_TRUE(sdl_testing::near(shownAt(x - 8, y - 8), SDL_Color{255, 0, 0, 255})) << sdl_testing::describe(shownAt(x - 8, y - 8));
+    EXPECT_TRUE(sdl_testing::near(shownAt(x + 8, y + 8), SDL_Color{255, 255, 255, 255})) << sdl_testing::describe(shownAt(x + 8, y + 8));
 }
 
 }  // namespace
