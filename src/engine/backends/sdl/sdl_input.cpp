@@ -10,7 +10,11 @@ namespace engine {
 std::string SdlInput::keyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, char('A' + (key - SDLK_a)));
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, char('0' + (key - SDLK_0)));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + (key - SDLK_F1));
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        std::string name = "F";  // appended, not "F" + ...: g++ 12 warns falsely on that in release builds
+        name += std::to_string(1 + (key - SDLK_F1));
+        return name;
+    }
     switch (key) {
         case SDLK_ESCAPE: return "Escape";
         case SDLK_SPACE: return "Space";
