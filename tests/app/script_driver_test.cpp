@@ -71,8 +71,8 @@ TEST_F(ScriptDriverTest, BadLinesStopTheScriptNamingTheLineAndItsText) {
         {"tap 0 0\n", "script line 1: \"tap 0 0\": there is no shown camera tagged \"MainCamera\" to tap through"},
         {"click Runner\n", "script line 1: \"click Runner\": 'Runner' is not a shown interface element"},
         {"key Bogus\n", "script line 1: \"key Bogus\": unknown key 'Bogus'"},
-        {"screenshot a.png\n", "script line 1: \"screenshot a.png\": screenshot is not available yet: the headless "
-                               "backend does not draw until rendering is built"},
+        {"screenshot /no/such/folder/a.png\n",
+         "script line 1: \"screenshot /no/such/folder/a.png\": cannot write /no/such/folder/a.png (see the log)"},
     };
     for (const Case& c : cases) {
         eng.loadSceneNow(0);

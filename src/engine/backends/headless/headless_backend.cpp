@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "engine/backends/sdl/frame_renderer.h"
+#include "engine/backends/sdl/screen_capture.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -23,11 +28,36 @@ double HeadlessBackend::nextFrameStep() {
     return step_;
 }
 
-void HeadlessBackend::present(Engine&) {}
+HeadlessBackend::~HeadlessBackend() = default;
 
-bool HeadlessBackend::captureScreen(const std::string&, std::string& error) {
-    error = "screenshot is not available yet: the headless backend does not draw until rendering is built";
-    return false;
+void HeadlessBackend::present(Engine& engine) { shown_ = &engine; }
+
+bool HeadlessBackend::captureScreen(const std::string& pngFile, std::string& error) {
+    if (!shown_) {
+        error = "no frame has been shown yet";
+        return false;
+    }
+    const ScreenInfo& screen = shown_->service<Input>().screen();
+    const SDL_Point size = canvas_ ? canvas_->outputSize() : SDL_Point{0, 0};
+    if (size.x != screen.width || size.y != screen.height) {
+        frame_.reset();
+        WindowSettings settings;
+        settings.width = screen.width;
+        settings.height = screen.height;
+        settings.offscreen = true;
+        canvas_ = SdlWindow::open(settings);
+        if (!canvas_) {
+            error = "cannot make an off-screen canvas (see the log)";
+            return false;
+        }
+        frame_ = std::make_unique<FrameRenderer>(canvas_->renderer());
+    }
+    frame_->draw(*shown_, false);
+    if (!saveScreenshot(canvas_->renderer(), pngFile)) {
+        error = "cannot write " + pngFile + " (see the log)";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

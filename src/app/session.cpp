@@ -1,0 +1,50 @@
+#include "app/session.h"
+
+#include <iostream>
+
+#include "app/runner.h"
+#include "app/script_driver.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+
+namespace app {
+
+std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
+    std::string error;
+    std::optional<DataFolder> data = DataFolder::open(options.dataDir, error);
+    if (!data) {
+        std::cerr << "lookout: " << error << std::endl;
+        exitCode = 1;
+        return nullptr;
+    }
+    data->openLog();
+    std::unique_ptr<Session> session(new Session(options, std::move(*data)));
+    if (!options.script.empty() && options.script != "-") {
+        session->scriptFile_.open(options.script);
+        if (!session->scriptFile_) {
+            std::cerr << "lookout: cannot open script '" << options.script << "'" << std::endl;
+            exitCode = ScriptDriver::kBadScript;
+            return nullptr;
+        }
+    }
+    return session;
+}
+
+int Session::run(engine::Backend& backend, engine::Engine& engine, uint64_t frameLimit) {
+    Runner runner(backend, engine);
+    try {
+        engine.loadSceneNow(options_.scene);
+    } catch (const engine::LoadError& e) {
+        std::cerr << "lookout: " << e.what() << std::endl;
+        return 1;
+    }
+    if (options_.script.empty()) {
+        const uint64_t ran = runner.runUntilQuit(frameLimit);
+        engine::log().info("run ended after {} frames", ran);
+        return 0;
+    }
+    ScriptDriver driver(runner, *data_, std::cout, std::cerr);
+    return driver.run(options_.script == "-" ? std::cin : scriptFile_);
+}
+
+}  // namespace app

@@ -1,0 +1,118 @@
+#include "engine/backends/sdl/canvas_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+TextStyle styleOf(const Text& text, float pixelsPerUnit) {
+    TextStyle style;
+    style.pixelSize = std::max(0, int(std::lround(float(text.fontSize) * pixelsPerUnit)));
+    style.color = text.color;
+    const int a = int(text.alignment);
+    style.horizontal = HorizontalAlign(a % 3);
+    style.vertical = VerticalAlign(a / 3);
+    return style;
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, Painter& painter, TextureCache& textures, TextRenderer& text)
+    : renderer_(renderer), painter_(painter), textures_(textures), text_(text) {}
+
+void CanvasPainter::draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+    screen_ = screen;
+    worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
+    worldToDrawing_ = &worldToDrawing;
+    drawTree(root.gameObject());
+}
+
+void CanvasPainter::drawTree(const GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    const auto* image = object.getComponent<Image>();
+    const auto* text = object.getComponent<Text>();
+    if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled())) {
+        if (std::optional<Placed> at = place(object)) {
+            if (image && image->isActiveAndEnabled()) drawImage(*image, *at);
+            if (text && text->isActiveAndEnabled()) drawText(*text, *at);
+        }
+    }
+    for (const auto& child : object.children()) drawTree(*child);
+}
+
+std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& object) const {
+    const CanvasPlacement placed = placeInCanvas(object, screen_);
+    if (!placed.root) return std::nullopt;
+    const UiRect r = placed.rect;
+    if (!worldCanvas_) {
+        // The screen frame has its origin at the centre, y up.
+        const Vec2 half = screen_ * 0.5f;
+        return Placed{{r.min.x + half.x, half.y - r.max.y, r.size().x, r.size().y}, 1};
+    }
+    // A world-space canvas is drawn axis-aligned, spanning its projected corners.
+    const Transform& frame = worldCanvas_->transform();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {r.min, r.max, Vec2{r.min.x, r.max.y}, Vec2{r.max.x, r.min.y}}) {
+        Vec3 world = frame.transformPoint({corner.x, corner.y, 0});
+        std::optional<Vec2> p = (*worldToDrawing_)({world.x, world.y});
+        if (!p) return std::nullopt;
+        minX = std::min(minX, p->x), maxX = std::max(maxX, p->x);
+        minY = std::min(minY, p->y), maxY = std::max(maxY, p->y);
+    }
+    const float height = r.size().y;
+    return Placed{{minX, minY, maxX - minX, maxY - minY}, height > 0 ? (maxY - minY) / height : 0};
+}
+
+void CanvasPainter::drawImage(const Image& image, const Placed& at) {
+    SDL_Texture* texture = white();
+    if (!image.sprite.empty()) {
+        const Sprite* sprite = resolve(image.sprite);
+        if (!sprite) return;
+        const float raster = pixelsPerDrawingUnit(renderer_);
+        texture = textures_.get(sprite->path(), int(std::lround(at.rect.w * raster)), int(std::lround(at.rect.h * raster)));
+        if (!texture) return;
+    }
+    QuadStyle style;
+    style.tint = image.color;
+    style.fill = image.fillMethod;
+    style.fillAmount = image.fillAmount();
+    painter_.drawQuad(texture, at.rect, style);
+}
+
+void CanvasPainter::drawText(const Text& text, const Placed& at) {
+    if (text.text().empty()) return;
+    text_.draw(text.richText().lines, at.rect, styleOf(text, at.pixelsPerUnit));
+}
+
+const Sprite* CanvasPainter::resolve(const AssetRef<Sprite>& ref) {
+    if (unreadable_.contains(ref.path())) return nullptr;
+    try {
+        return ref.get();
+    } catch (const std::exception& e) {
+        unreadable_.insert(ref.path());
+        warnOnce(std::string("interface picture not shown: ") + e.what());
+        return nullptr;
+    }
+}
+
+SDL_Texture* CanvasPainter::white() {
+    if (!white_) {
+        // Fills crop whole source pixels: a larger picture keeps a plain bar's fill fine-grained.
+        constexpr int kSide = 128;
+        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!plain) return nullptr;
+        SDL_FillRect(plain.get(), nullptr, 0xFFFFFFFFu);
+        white_.reset(SDL_CreateTextureFromSurface(renderer_, plain.get()));
+    }
+    return white_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Values by key under a byte budget; the least recently used go first. The newest value always stays,
+// even alone over budget: it is about to be drawn.
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+template <typename Value>
+class LruCache {
+public:
+    explicit LruCache(std::size_t maxBytes) : maxBytes_(maxBytes) {}
+
+    // Marks the value as just used.
+    Value* find(const std::string& key) {
+        auto it = byKey_.find(key);
+        if (it == byKey_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->value;
+    }
+    Value& insert(const std::string& key, Value value, std::size_t bytes) {
+        if (auto it = byKey_.find(key); it != byKey_.end()) erase(it->second);
+        entries_.push_front({key, std::move(value), bytes});
+        byKey_[key] = entries_.begin();
+        bytes_ += bytes;
+        while (bytes_ > maxBytes_ && entries_.size() > 1) erase(std::prev(entries_.end()));
+        return entries_.front().value;
+    }
+    void clear() {
+        byKey_.clear();
+        entries_.clear();
+        bytes_ = 0;
+    }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::string key;
+        Value value;
+        std::size_t bytes;
+    };
+    void erase(typename std::list<Entry>::iterator it) {
+        bytes_ -= it->bytes;
+        byKey_.erase(it->key);
+        entries_.erase(it);
+    }
+
+    std::size_t maxBytes_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<std::string, typename std::list<Entry>::iterator> byKey_;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/backends/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+SDL_BlendMode toSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// A white picture whose alpha is alphaAt(distance from the centre, 0 at the centre, 1 at the corners).
+TexturePtr makeRadialTexture(SDL_Renderer* renderer, int side, Uint8 grey, const std::function<float(float)>& alphaAt) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    float half = side * 0.5f;
+    for (int y = 0; y < side; ++y) {
+        auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < side; ++x) {
+            float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+            float d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
+            row[x] = SDL_MapRGBA(surface->format, grey, grey, grey, toByte(alphaAt(d)));
+        }
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void setModulation(SDL_Texture* texture, Color c, BlendMode blend) {
+    SDL_Color mod = toSdlColor(c);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_SetTextureBlendMode(texture, toSdl(blend));
+}
+
+// Kept part [from, to] (fractions of the shown side) of one axis of a fill, and the matching source part.
+struct Span {
+    float from = 0, to = 1;
+};
+Span keptSpan(float amount, bool fromEnd) { return fromEnd ? Span{1 - amount, 1} : Span{0, amount}; }
+Span sourceSpan(Span shown, bool flipped) { return flipped ? Span{1 - shown.to, 1 - shown.from} : shown; }
+
+bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) && r.w > 0 && r.h > 0; }
+
+}  // namespace
+
+float pixelsPerDrawingUnit(SDL_Renderer* renderer) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return std::isfinite(sy) && sy > 0 ? sy : 1;
+}
+
+void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style) {
+    if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
+    float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
+    if (!(amount > 0)) return;
+    if (style.fill == FillMethod::Radial && amount < 1) return drawRadial(texture, rect, style, amount);
+
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    Span shownX, shownY;
+    if (style.fill == FillMethod::Horizontal) shownX = keptSpan(amount, style.fillReversed);
+    // Vertical fills grow from the bottom, which is the far end on a y-down screen.
+    if (style.fill == FillMethod::Vertical) shownY = keptSpan(amount, !style.fillReversed);
+    Span srcX = sourceSpan(shownX, style.flipX), srcY = sourceSpan(shownY, style.flipY);
+    SDL_Rect src{int(std::lround(srcX.from * tw)), int(std::lround(srcY.from * th)), 0, 0};
+    src.w = int(std::lround(srcX.to * tw)) - src.x;
+    src.h = int(std::lround(srcY.to * th)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    // The shown part follows the whole-pixel source crop, so the picture is not stretched by the rounding.
+    float fromX = style.flipX ? 1 - float(src.x + src.w) / tw : float(src.x) / tw;
+    float fromY = style.flipY ? 1 - float(src.y + src.h) / th : float(src.y) / th;
+    SDL_FRect dst{rect.x + fromX * rect.w, rect.y + fromY * rect.h, rect.w * src.w / tw, rect.h * src.h / th};
+    SDL_FPoint centre{rect.x + rect.w * 0.5f - dst.x, rect.y + rect.h * 0.5f - dst.y};
+    int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    setModulation(texture, style.tint, style.blend);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip));
+}
+
+// A fan of triangles from the centre to the rectangle's edge, swept from the top.
+void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount) {
+    float hw = rect.w * 0.5f, hh = rect.h * 0.5f;
+    SDL_FPoint c{rect.x + hw, rect.y + hh};
+    float sweep = amount * 2 * kPi, corner = std::atan2(hw, hh);
+    std::vector<float> angles{0};
+    for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+        if (a < sweep) angles.push_back(a);
+    angles.push_back(sweep);
+
+    float turn = style.rotationDegrees * kDegToRad, cs = std::cos(turn), sn = std::sin(turn);
+    SDL_Color colour = toSdlColor(style.tint);
+    auto vertex = [&](float ox, float oy) {
+        float u = (ox + hw) / rect.w, v = (oy + hh) / rect.h;
+        if (style.flipX) u = 1 - u;
+        if (style.flipY) v = 1 - v;
+        return SDL_Vertex{{c.x + ox * cs - oy * sn, c.y + ox * sn + oy * cs}, colour, {u, v}};
+    };
+    std::vector<SDL_Vertex> vertices;
+    SDL_Vertex centre = vertex(0, 0);
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+        vertices.push_back(centre);
+        for (float a : {angles[i], angles[i + 1]}) {
+            float dx = std::sin(a) * (style.fillReversed ? -1 : 1), dy = -std::cos(a);
+            float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f, std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+            vertices.push_back(vertex(dx * t, dy * t));
+        }
+    }
+    setModulation(texture, Color{}, style.blend);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+}
+
+void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
+    if (!drawable(rect)) return;
+    SDL_Color c = toSdlColor(color);
+    SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
+    if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
+    if (!disc_) {
+        // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
+        disc_ = makeRadialTexture(renderer_, 128, 255, [](float d) {
+            float r = std::min(1.0f, d * std::sqrt(2.0f));
+            return (1 - r) * (1 - r);
+        });
+        if (!disc_) return;
+    }
+    Color lit{color.r * intensity, color.g * intensity, color.b * intensity, color.a};
+    setModulation(disc_.get(), lit, BlendMode::Additive);
+    SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(renderer_, disc_.get(), nullptr, &dst);
+}
+
+void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
+    if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
+    if (!dot_) {
+        // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
+        dot_ = makeRadialTexture(renderer_, 64, 255, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); });
+        if (!dot_) return;
+    }
+    setModulation(dot_.get(), color, BlendMode::Alpha);
+    SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
+    SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
+}
+
+SDL_FRect Painter::screenRect() const {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return {0, 0, float(viewport.w), float(viewport.h)};
+}
+
+SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette) {
+    const ShadeKey key{width, height, factor, vignette};
+    if (shade_ && key == shadeKey_) return shade_.get();
+    shade_.reset();
+    shadeKey_ = key;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    const float halfW = width * 0.5f, halfH = height * 0.5f;
+    for (int y = 0; y < height; ++y) {
+        auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            // 0 at the centre, 1 at the corners; dark from about half way out.
+            float dx = (x + 0.5f - halfW) / halfW, dy = (y + 0.5f - halfH) / halfH;
+            float t = clamp01((std::sqrt((dx * dx + dy * dy) * 0.5f) - 0.45f) / 0.55f);
+            float keep = 1 - vignette * t * t * (3 - 2 * t);
+            row[x] = SDL_MapRGBA(surface->format, toByte(factor.r * keep), toByte(factor.g * keep), toByte(factor.b * keep), 255);
+        }
+    }
+    shade_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (shade_) SDL_SetTextureBlendMode(shade_.get(), SDL_BLENDMODE_MOD);
+    return shade_.get();
+}
+
+void Painter::drawColorGrade(const ColorGrade& grade) {
+    SDL_FRect screen = screenRect();
+    if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
+    float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
+    const float dim = std::min(b, 1.0f), vignette = std::isfinite(grade.vignette) ? clamp01(grade.vignette) : 0.0f;
+    const Color factor{grade.tint.r * dim, grade.tint.g * dim, grade.tint.b * dim, 1};
+    if (!(factor == Color{1, 1, 1, 1}) || vignette > 0) {
+        const float scale = pixelsPerDrawingUnit(renderer_);
+        const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
+        if (SDL_Texture* overlay = shade(w, h, factor, vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+    }
+    if (b > 1) {
+        // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
+        Uint8 gain = toByte(b - 1);
+        SDL_SetRenderDrawColor(renderer_, gain, gain, gain, 0);
+        SDL_RenderFillRectF(renderer_, &screen);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/render/color_grade.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive, Multiply };
+
+struct QuadStyle {
+    float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
+    bool flipX = false;
+    bool flipY = false;
+    Color tint{1, 1, 1, 1};  // multiplies the picture; alpha is opacity
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;  // 0..1, clamped
+    // Horizontal fills grow from the left, vertical from the bottom, radial clockwise from the top;
+    // reversed: from the right, from the top, counter-clockwise.
+    bool fillReversed = false;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+// Real pixels per drawing unit under the renderer's scale: pictures are rasterised at shown size times this.
+float pixelsPerDrawingUnit(SDL_Renderer* renderer);
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style = {});
+    void fillRect(const SDL_FRect& rect, Color color, BlendMode blend = BlendMode::Alpha);
+    // A soft disc of light added onto what is drawn; intensity scales the colour (clamped at full).
+    void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
+    // A round dot with a soft rim, blended over what is drawn (particles).
+    void drawDot(SDL_FPoint centre, float radius, Color color);
+    // Over the whole drawing area; draw it last.
+    void drawColorGrade(const ColorGrade& grade);
+
+private:
+    void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
+    SDL_FRect screenRect() const;
+
+    SDL_Renderer* renderer_;
+    TexturePtr disc_;
+    TexturePtr dot_;
+    // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
+    // product, made again only when the grade or the size changes, and is laid over in one pass.
+    TexturePtr shade_;
+    struct ShadeKey {
+        int width = 0, height = 0;
+        Color factor;
+        float vignette = -1;
+        bool operator==(const ShadeKey&) const = default;
+    } shadeKey_;
+    SDL_Texture* shade(int width, int height, Color factor, float vignette);
+};
+
+}  // namespace engine

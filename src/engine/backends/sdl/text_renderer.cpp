@@ -1,0 +1,125 @@
+#include "engine/backends/sdl/text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontPath, int faceIndex, std::size_t maxCachedBytes)
+    : renderer_(renderer), face_(faceIndex), runs_(maxCachedBytes) {
+    if (TTF_Init() != 0) {
+        log().error("cannot start SDL_ttf: {}", TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    // Read once and shared by every size: the CJK font is several megabytes.
+    std::ifstream in(fontPath, std::ios::binary | std::ios::ate);
+    if (in && in.tellg() > 0) {
+        fontData_.resize(std::size_t(in.tellg()));
+        in.seekg(0);
+        if (!in.read(fontData_.data(), std::streamsize(fontData_.size()))) fontData_.clear();
+    }
+    if (fontData_.empty()) log().error("cannot read font {}: text will not be drawn", fontPath);
+}
+
+TextRenderer::~TextRenderer() {
+    runs_.clear();
+    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize) {
+    if (!hasFont() || pixelSize <= 0) return nullptr;
+    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), int(fontData_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, face_) : nullptr;
+    if (!f) {
+        warnOnce("cannot open font face " + std::to_string(face_) + " at " + std::to_string(pixelSize) +
+                 " px: " + TTF_GetError());
+        return nullptr;
+    }
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+// Text is rasterised at the real pixel size under the renderer's scale, so it stays sharp in a large window.
+float TextRenderer::rasterScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return sy > 0 ? sy : 1;
+}
+
+int TextRenderer::rasterSize(int pixelSize) const { return std::max(1, int(std::lround(pixelSize * rasterScale()))); }
+
+const TextRenderer::Run* TextRenderer::run(const std::string& text, int rasterPx) {
+    std::string key = std::to_string(rasterPx) + '\n' + text;
+    if (const Run* cached = runs_.find(key)) return cached;
+    TTF_Font* f = font(rasterPx);
+    if (!f) return nullptr;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    TexturePtr texture;
+    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+        warnOnce("cannot render text \"" + text + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    ++renders_;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    std::size_t bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
+    return &runs_.insert(key, {std::move(texture), surface->w, surface->h}, bytes);
+}
+
+SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSize) {
+    int px = rasterSize(pixelSize);
+    TTF_Font* f = font(px);
+    if (!f) return {0, 0};
+    float scale = rasterScale(), width = 0;
+    for (const TextLine& line : lines) {
+        int w = 0, h = 0, lineWidth = 0;
+        for (const TextRun& r : line.runs)
+            if (!r.text.empty() && TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) lineWidth += w;
+        width = std::max(width, lineWidth / scale);
+    }
+    return {width, float(TTF_FontLineSkip(f)) * float(lines.size()) / scale};
+}
+
+void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style) {
+    int px = rasterSize(style.pixelSize);
+    TTF_Font* f = font(px);
+    if (!f || lines.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    float scale = rasterScale();
+    // Widths come from the cached runs: shaping the text again every frame would cost more than drawing it.
+    float lineHeight = TTF_FontLineSkip(f) / scale, height = lineHeight * float(lines.size());
+    float y = box.y;
+    if (style.vertical == VerticalAlign::Middle) y += (box.h - height) * 0.5f;
+    if (style.vertical == VerticalAlign::Bottom) y += box.h - height;
+    std::vector<const Run*>& parts = parts_;
+    for (const TextLine& line : lines) {
+        parts.clear();
+        float lineWidth = 0;
+        for (const TextRun& r : line.runs) {
+            const Run* part = r.text.empty() ? nullptr : run(r.text, px);
+            parts.push_back(part);
+            if (part) lineWidth += part->width / scale;
+        }
+        float x = box.x;
+        if (style.horizontal == HorizontalAlign::Center) x += (box.w - lineWidth) * 0.5f;
+        if (style.horizontal == HorizontalAlign::Right) x += box.w - lineWidth;
+        for (std::size_t i = 0; i < line.runs.size(); ++i) {
+            if (!parts[i]) continue;
+            Color own = line.runs[i].color.value_or(style.color);
+            SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
+            SDL_SetTextureColorMod(parts[i]->texture.get(), c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(parts[i]->texture.get(), c.a);
+            SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};
+            SDL_RenderCopyF(renderer_, parts[i]->texture.get(), nullptr, &dst);
+            x += dst.w;
+        }
+        y += lineHeight;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Lines of coloured text (parsed rich text) through SDL_ttf. Each run is rendered once in white and tinted when drawn, so a
+// colour change costs nothing; runs are cached by size and text.
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/lru_cache.h"
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/text/rich_text.h"
+
+namespace engine {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    int pixelSize = 24;  // in drawing coordinates
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    Color color{1, 1, 1, 1};  // of runs without a colour of their own; its alpha fades every run
+};
+
+class TextRenderer {
+public:
+    // Covers Chinese, Japanese and Latin in one face.
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+    explicit TextRenderer(SDL_Renderer* renderer, const std::string& fontPath = kDefaultFont, int faceIndex = 0,
+                          std::size_t maxCachedBytes = std::size_t(32) << 20);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    bool hasFont() const { return !fontData_.empty(); }
+    // Lines stacked from the top of the box, each aligned inside it; the block aligned vertically.
+    void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
+    // Width and height of the block in drawing coordinates.
+    SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
+
+    std::size_t cachedRuns() const { return runs_.size(); }
+    int renders() const { return renders_; }
+
+private:
+    struct Run {
+        TexturePtr texture;
+        int width, height;
+    };
+    TTF_Font* font(int pixelSize);
+    const Run* run(const std::string& text, int rasterPx);
+    int rasterSize(int pixelSize) const;
+    float rasterScale() const;
+
+    SDL_Renderer* renderer_;
+    std::vector<char> fontData_;
+    int face_;
+    int renders_ = 0;
+    bool ttfStarted_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    LruCache<Run> runs_;
+    std::vector<const Run*> parts_;  // of the line being drawn, reused
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+// The game in a real window: scripts/test starts an X server without a screen (Xvfb), sets DISPLAY and
+// LOOKOUT_XVFB_TEST=1, and runs this test. It starts lookout on the desktop demo, clicks its button with
+// xdotool, and compares the window's screenshot with the off-screen frame of the same scene.
+#include <SDL_image.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/sdl/sdl_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::SurfacePtr loadPng(const fs::path& file) {
+    engine::SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    if (!loaded) return nullptr;
+    return engine::SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// Fraction of pixels whose colour differs by more than `tolerance` in any channel.
+double differingFraction(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+    long differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            SDL_Color p = sdl_testing::pixelAt(a, x, y), q = sdl_testing::pixelAt(b, x, y);
+            differing += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance;
+        }
+    return double(differing) / double(a->w * a->h);
+}
+
+bool blank(SDL_Surface* s) {
+    const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; y += 7)
+        for (int x = 0; x < s->w; x += 7)
+            if (static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] != first) return false;
+    return true;
+}
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* on = std::getenv("LOOKOUT_XVFB_TEST");
+        if (!on || std::string(on) != "1" || !std::getenv("DISPLAY")) GTEST_SKIP() << "run by scripts/test under Xvfb";
+        dir = fs::temp_directory_path() / ("lookout-window-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty() && !::testing::Test::HasFailure()) fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+// The demo's button, in window pixels: the window opens at the drawing size, so no scaling applies.
+constexpr int kButtonX = 640, kButtonY = 610;
+constexpr int kDemoScene = 15;
+
+TEST_F(DesktopWindowTest, AClickReachesTheGameAndTheWindowShowsTheOffScreenFrame) {
+    const fs::path windowShot = dir / "window.png", offscreenShot = dir / "offscreen.png";
+    const std::string lookout = std::string("timeout 60 ") + LOOKOUT_BINARY + " --scene " + std::to_string(kDemoScene);
+
+    // The script comes through a pipe, so the window waits, drawn, while xdotool finds it and clicks.
+    const std::string desktop = "SDL_AUDIODRIVER=dummy LOOKOUT_SOFTWARE_RENDER=1 " + lookout + " --data-dir " +
+                                (dir / "window-data").string() + " --script - >" + (dir / "out.txt").string() +
+                                " 2>" + (dir / "err.txt").string();
+    FILE* script = popen(desktop.c_str(), "w");
+    ASSERT_TRUE(script);
+    std::fputs("frames 10\n", script);
+    std::fflush(script);
+    const std::string click = "timeout 20 xdotool search --sync --onlyvisible --name '^lookout$' "
+                              "mousemove --window %1 " + std::to_string(kButtonX) + " " + std::to_string(kButtonY) +
+                              " click 1 >" + (dir / "xdotool.txt").string() + " 2>&1";
+    const int clicked = std::system(click.c_str());
+    std::fputs("frames 30\n", script);
+    std::fputs(("screenshot " + windowShot.string() + "\n").c_str(), script);
+    std::fputs("dump object Clicks\n", script);
+    const int desktopExit = pclose(script);
+    ASSERT_EQ(clicked, 0) << readAll(dir / "xdotool.txt");
+    ASSERT_EQ(desktopExit, 0) << readAll(dir / "err.txt");
+
+    EXPECT_NE(readAll(dir / "window-data" / "lookout.log").find("demo button clicked (1 so far)"), std::string::npos)
+        << readAll(dir / "window-data" / "lookout.log");
+    EXPECT_NE(readAll(dir / "out.txt").find("\"clicks\":1"), std::string::npos) << readAll(dir / "out.txt");
+
+    std::ofstream(dir / "offscreen.txt") << "frames 70\nscreenshot " << offscreenShot.string() << "\n";
+    const std::string headless = lookout + " --headless --data-dir " + (dir / "offscreen-data").string() + " --script " +
+                                 (dir / "offscreen.txt").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(headless.c_str()), 0);
+
+    engine::SurfacePtr shown = loadPng(windowShot), offscreen = loadPng(offscreenShot);
+    ASSERT_TRUE(shown && offscreen);
+    ASSERT_EQ(shown->w, offscreen->w);
+    ASSERT_EQ(shown->h, offscreen->h);
+    EXPECT_FALSE(blank(shown.get()));
+    // Particles fly on real time in the window and on the fixed step off-screen; all else is the same.
+    EXPECT_LT(differingFraction(shown.get(), offscreen.get(), 40), 0.02);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "engine/backends/sdl/frame_renderer.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/light2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
+#include "engine/render/render_settings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_transform.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace engine;
+using sdl_testing::CanvasTest;
+using sdl_testing::describe;
+using sdl_testing::near;
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr SDL_Color kYellow{255, 204, 0, 255};
+
+// The fixture scene on a 160x120 screen at 100 pixels per world unit: sprites at (30, 60) and (130, 60),
+// a yellow band over a third sprite at (80, 105), a half-filled red bar at (150, 10), a blue label at the
+// top left.
+class FrameRendererTest : public CanvasTest {
+protected:
+    FrameRendererTest() {
+        eng.service<Input>().setScreen({kWidth, kHeight, 0});
+        eng.loadSceneNow(0);
+        eng.step(1.0 / 60);
+    }
+    ~FrameRendererTest() override { RenderSettings::setRenderScale(1); }
+    SurfacePtr draw() {
+        frame.draw(eng, false);
+        return CanvasTest::frame();
+    }
+    SDL_Color at(SDL_Surface* s, int x, int y) const { return sdl_testing::pixelAt(s, x, y); }
+
+    Engine eng;
+    FrameRenderer frame{renderer()};
+};
+
+TEST_F(FrameRendererTest, SpritesStandWhereTheCameraShowsThemMirroredAndInDrawOrder) {
+    SurfacePtr f = draw();
+    struct Case {
+        const char* what;
+        int x, y;
+        SDL_Color expected;
+    };
+    const std::vector<Case> cases = {
+        {"plain, top left", 25, 45, kRed},        {"plain, top right", 35, 45, kGreen},
+        {"plain, bottom left", 25, 75, kBlue},    {"plain, bottom right", 35, 75, kWhite},
+        {"mirrored, top left", 125, 45, kGreen},  {"mirrored, top right", 135, 45, kRed},
+        {"band drawn over", 75, 110, kYellow},    {"sprite under the band", 75, 90, kRed},
+        {"background", 80, 20, kBlack},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(near(at(f.get(), c.x, c.y), c.expected)) << c.what << ": " << describe(at(f.get(), c.x, c.y));
+}
+
+TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 144, 10), kRed)) << describe(at(f.get(), 144, 10));
+    EXPECT_TRUE(near(at(f.get(), 156, 10), kBlack)) << describe(at(f.get(), 156, 10));
+    int blueInk = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            SDL_Color c = at(f.get(), x, y);
+            blueInk += c.b > 150 && c.r < 80;
+        }
+    EXPECT_GT(blueInk, 20);
+}
+
+TEST_F(FrameRendererTest, LightsAddAndTheColourGradeDarkens) {
+    const int before = at(draw().get(), 80, 60).r;
+    GameObject& lamp = eng.createObject("Lamp");
+    lamp.addComponent<Light2D>().radius = 0.5f;
+    EXPECT_GT(at(draw().get(), 80, 60).r, before + 100);
+    eng.destroy(lamp);
+    eng.step(1.0 / 60);
+
+    eng.createObject("Look").addComponent<PostProcessVolume>().profile = AssetRef<ColorGrade>("Profiles/half.json");
+    EXPECT_TRUE(near(at(draw().get(), 35, 75), SDL_Color{128, 128, 128, 255}, 4)) << describe(at(draw().get(), 35, 75));
+}
+
+TEST_F(FrameRendererTest, ParticlesAreDrawnAtTheirPlaceInTheirColour) {
+    GameObject& sparks = eng.createObject("Sparks");
+    sparks.transform().setLocalPosition({0, 0.4f, 0});
+    auto& system = sparks.addComponent<ParticleSystem>();
+    system.speed = 0;
+    system.size = 0.2f;
+    system.startColor = system.endColor = Color{0, 1, 0, 1};
+    system.emit(3);
+    EXPECT_TRUE(near(at(draw().get(), 80, 20), kGreen)) << describe(at(draw().get(), 80, 20));
+}
+
+TEST_F(FrameRendererTest, ALowerRenderScaleKeepsThePictureInPlace) {
+    RenderSettings::setRenderScale(0.5f);
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 25, 45), kRed, 40)) << describe(at(f.get(), 25, 45));
+    EXPECT_TRUE(near(at(f.get(), 135, 45), kRed, 40)) << describe(at(f.get(), 135, 45));
+    // The interface is not scaled down with the world.
+    EXPECT_TRUE(near(at(f.get(), 144, 10), kRed)) << describe(at(f.get(), 144, 10));
+}
+
+TEST_F(FrameRendererTest, ImmediateButtonsAreDrawnWhereTheyWereAskedFor) {
+    const int before = at(draw().get(), 80, 20).r;
+    eng.service<ImmediateGui>().button({{60, 10}, {100, 30}}, "OK");
+    SDL_Color c = at(draw().get(), 62, 12);
+    EXPECT_GT(c.r + c.g + c.b, 3 * before + 60) << describe(c);
+}
+
+TEST_F(FrameRendererTest, AWorldSpaceCanvasIsDrawnWhereItStandsInTheWorld) {
+    GameObject& board = eng.createObject("Board");
+    board.transform().setLocalPosition({0, 0.45f, 0});
+    board.addComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+    board.addComponent<RectTransform>().sizeDelta = {0.2f, 0.2f};
+    GameObject& patch = eng.createObject("Patch", &board);
+    patch.addComponent<RectTransform>().sizeDelta = {0.2f, 0.2f};
+    patch.addComponent<Image>().color = Color{0, 1, 0, 1};
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 80, 15), kGreen)) << describe(at(f.get(), 80, 15));
+    EXPECT_TRUE(near(at(f.get(), 80, 30), kBlack)) << describe(at(f.get(), 80, 30));
+}
+
+TEST_F(FrameRendererTest, NoCameraShowsOnlyTheInterface) {
+    eng.destroy(*eng.find("Main Camera"));
+    eng.step(1.0 / 60);
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 25, 45), kBlack)) << describe(at(f.get(), 25, 45));
+    EXPECT_TRUE(near(at(f.get(), 144, 10), kRed));
+}
+
+}  // namespace

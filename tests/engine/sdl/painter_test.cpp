@@ -1,0 +1,184 @@
+#include "engine/backends/sdl/painter.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/backends/sdl/texture_cache.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace engine;
+using sdl_testing::CanvasTest;
+using sdl_testing::describe;
+using sdl_testing::near;
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr SDL_FRect kQuad{40, 20, 80, 80};
+// Centres of the quad's quarters: top-left, top-right, bottom-left, bottom-right.
+constexpr SDL_Point kQuarters[4] = {{60, 40}, {100, 40}, {60, 80}, {100, 80}};
+
+class PainterTest : public CanvasTest {
+protected:
+    void drawQuadrants(const QuadStyle& style) {
+        SDL_Texture* texture = textures.get("quadrants.svg", int(kQuad.w), int(kQuad.h));
+        ASSERT_NE(texture, nullptr);
+        painter.drawQuad(texture, kQuad, style);
+    }
+    void expectQuarters(const SDL_Color (&expected)[4], const std::string& what) {
+        SurfacePtr f = frame();
+        for (int i = 0; i < 4; ++i) {
+            SDL_Color got = sdl_testing::pixelAt(f.get(), kQuarters[i].x, kQuarters[i].y);
+            EXPECT_TRUE(near(got, expected[i])) << what << ": quarter " << i << " is " << describe(got)
+                                                << ", expected " << describe(expected[i]);
+        }
+    }
+    TextureCache textures{renderer()};
+    Painter painter{renderer()};
+};
+
+TEST_F(PainterTest, QuadIsDrawnInsideItsRectangleOnly) {
+    drawQuadrants({});
+    expectQuarters({kRed, kGreen, kBlue, kWhite}, "plain");
+    for (SDL_Point p : {SDL_Point{35, 60}, {125, 60}, {80, 15}, {80, 105}}) EXPECT_TRUE(near(at(p.x, p.y), kBlack));
+}
+
+TEST_F(PainterTest, FlipAndRotationMoveTheQuarters) {
+    struct Case {
+        const char* name;
+        QuadStyle style;
+        SDL_Color expected[4];
+    };
+    std::vector<Case> cases = {
+        {"flip x", {.flipX = true}, {kGreen, kRed, kWhite, kBlue}},
+        {"flip y", {.flipY = true}, {kBlue, kWhite, kRed, kGreen}},
+        {"flip both", {.flipX = true, .flipY = true}, {kWhite, kBlue, kGreen, kRed}},
+        {"quarter turn clockwise", {.rotationDegrees = 90}, {kBlue, kRed, kWhite, kGreen}},
+    };
+    for (const Case& c : cases) {
+        window->clear(Color{0, 0, 0, 1});
+        drawQuadrants(c.style);
+        expectQuarters(c.expected, c.name);
+    }
+}
+
+TEST_F(PainterTest, FillShowsOnlyTheFilledPart) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        float amount;
+        bool reversed;
+        bool flipX;
+        SDL_Color expected[4];
+    };
+    std::vector<Case> cases = {
+        {"horizontal half", FillMethod::Horizontal, 0.5f, false, false, {kRed, kBlack, kBlue, kBlack}},
+        {"horizontal half from the right", FillMethod::Horizontal, 0.5f, true, false, {kBlack, kGreen, kBlack, kWhite}},
+        {"horizontal half, flipped", FillMethod::Horizontal, 0.5f, false, true, {kGreen, kBlack, kWhite, kBlack}},
+        {"vertical half", FillMethod::Vertical, 0.5f, false, false, {kBlack, kBlack, kBlue, kWhite}},
+        {"vertical half from the top", FillMethod::Vertical, 0.5f, true, false, {kRed, kGreen, kBlack, kBlack}},
+        {"radial quarter", FillMethod::Radial, 0.25f, false, false, {kBlack, kGreen, kBlack, kBlack}},
+        {"radial quarter counter-clockwise", FillMethod::Radial, 0.25f, true, false, {kRed, kBlack, kBlack, kBlack}},
+        {"radial three quarters", FillMethod::Radial, 0.75f, false, false, {kBlack, kGreen, kBlue, kWhite}},
+        {"fill above one is full", FillMethod::Vertical, 3.0f, false, false, {kRed, kGreen, kBlue, kWhite}},
+        {"empty fill", FillMethod::Horizontal, 0.0f, false, false, {kBlack, kBlack, kBlack, kBlack}},
+    };
+    for (const Case& c : cases) {
+        window->clear(Color{0, 0, 0, 1});
+        drawQuadrants({.flipX = c.flipX, .fill = c.method, .fillAmount = c.amount, .fillReversed = c.reversed});
+        expectQuarters(c.expected, c.name);
+    }
+}
+
+TEST_F(PainterTest, TintMultipliesAndAlphaBlends) {
+    window->clear(Color{0, 0, 1, 1});
+    drawQuadrants({.tint = Color{1, 0.5f, 0, 0.5f}});
+    // White quarter: (255, 128, 0) at half opacity over blue.
+    EXPECT_TRUE(near(at(100, 80), SDL_Color{128, 64, 128, 255})) << describe(at(100, 80));
+}
+
+TEST_F(PainterTest, LightsAddUpAndFadeToNothingAtTheRim) {
+    window->clear(Color{0.2f, 0.2f, 0.2f, 1});
+    painter.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    SDL_Color centre = at(80, 60), rim = at(80, 99);
+    EXPECT_GT(centre.r, 51 + 100);
+    EXPECT_GT(centre.g, 51 + 40);
+    EXPECT_NEAR(centre.b, 51, 2);
+    EXPECT_NEAR(rim.r, 51, 3);
+    painter.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    EXPECT_GT(at(80, 60).g, centre.g + 50);
+}
+
+TEST_F(PainterTest, SolidAndTranslucentRectangles) {
+    painter.fillRect({10, 10, 20, 20}, Color{0, 1, 0, 1});
+    painter.fillRect({20, 20, 20, 20}, Color{1, 0, 0, 0.5f});
+    EXPECT_TRUE(near(at(15, 15), kGreen));
+    EXPECT_TRUE(near(at(25, 25), SDL_Color{128, 128, 0, 255})) << describe(at(25, 25));
+    EXPECT_TRUE(near(at(35, 35), SDL_Color{128, 0, 0, 255})) << describe(at(35, 35));
+    EXPECT_TRUE(near(at(45, 45), kBlack));
+}
+
+TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
+    struct Case {
+        const char* name;
+        Color background;
+        ColorGrade grade;
+        SDL_Color expected;
+    };
+    std::vector<Case> cases = {
+        {"tint", {1, 1, 1, 1}, {.path = {}, .tint = {1, 0.5f, 0.25f, 1}}, {255, 128, 64, 255}},
+        {"darker", {0.8f, 0.8f, 0.4f, 1}, {.path = {}, .brightness = 0.5f}, {102, 102, 51, 255}},
+        {"brighter", {0.4f, 0.2f, 0, 1}, {.path = {}, .brightness = 1.5f}, {153, 77, 0, 255}},
+        {"grey", {1, 0, 0, 1}, {.path = {}, .saturation = 0}, {191, 64, 64, 255}},
+        {"neutral", {0.3f, 0.6f, 0.9f, 1}, {}, {77, 153, 230, 255}},
+    };
+    for (const Case& c : cases) {
+        window->clear(c.background);
+        painter.drawColorGrade(c.grade);
+        for (SDL_Point p : {SDL_Point{0, 0}, {80, 60}, {159, 119}})
+            EXPECT_TRUE(near(at(p.x, p.y), c.expected, 3)) << c.name << " at " << p.x << "," << p.y << ": " << describe(at(p.x, p.y));
+    }
+}
+
+TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
+    window->clear(Color{1, 1, 1, 1});
+    painter.drawColorGrade({.path = {}, .vignette = 1});
+    EXPECT_TRUE(near(at(80, 60), kWhite, 2));
+    EXPECT_LT(at(1, 1).r, 60);
+    EXPECT_LT(at(158, 118).r, 60);
+}
+
+TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    SDL_Texture* texture = textures.get("quadrants.svg", 80, 80);
+    struct Case {
+        const char* name;
+        SDL_FRect rect;
+        QuadStyle style;
+    };
+    std::vector<Case> cases = {
+        {"nan rectangle", {nan, 20, 80, 80}, {}},
+        {"infinite size", {40, 20, inf, 80}, {}},
+        {"negative size", {40, 20, -80, 80}, {}},
+        {"nan rotation", kQuad, {.rotationDegrees = nan}},
+        {"nan fill", kQuad, {.fill = FillMethod::Horizontal, .fillAmount = nan}},
+        {"nan radial fill", kQuad, {.fill = FillMethod::Radial, .fillAmount = nan}},
+    };
+    for (const Case& c : cases) {
+        window->clear(Color{0, 0, 0, 1});
+        painter.drawQuad(texture, c.rect, c.style);
+        if (c.rect.x != kQuad.x || c.rect.w != kQuad.w) painter.fillRect(c.rect, Color{1, 1, 1, 1});
+        expectQuarters({kBlack, kBlack, kBlack, kBlack}, c.name);
+    }
+    window->clear(Color{0, 0, 0, 1});
+    painter.drawLight({80, 60}, nan, Color{1, 1, 1, 1});
+    painter.drawLight({nan, 60}, 40, Color{1, 1, 1, 1});
+    painter.drawLight({80, 60}, 40, Color{1, 1, 1, 1}, nan);
+    painter.drawColorGrade({.path = {}, .brightness = nan, .saturation = nan, .vignette = nan});
+    expectQuarters({kBlack, kBlack, kBlack, kBlack}, "lights and grade");
+    // A nan colour channel reads as nothing of that channel.
+    drawQuadrants({.tint = Color{nan, 1, 1, 1}});
+    expectQuarters({kBlack, kGreen, kBlue, SDL_Color{0, 255, 255, 255}}, "nan tint");
+}
+
+}  // namespace
