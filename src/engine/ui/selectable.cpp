@@ -12,5 +12,7 @@ void Selectable::onPointerUp(const PointerEventData&) { pressed_ = false; }
 using engine::Selectable;
 
 ENGINE_REGISTER(Selectable) {
-    type.field("interactable", &Selectable::interactable).method("SetInteractable", &Selectable::setInteractable);
+    type.field("interactable", &Selectable::interactable)
+        .field("disabledTint", &Selectable::disabledTint)
+        .method("SetInteractable", &Selectable::setInteractable);
 }

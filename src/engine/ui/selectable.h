@@ -3,6 +3,7 @@
 // A control that is not interactable still takes the pointer (what lies behind it is not hit) but does
 // nothing.
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ namespace engine {
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
 public:
     bool interactable = true;
+    // Multiplies the look of the control and everything under it while it is not interactable.
+    Color disabledTint{0.6f, 0.6f, 0.6f, 0.85f};
 
     bool isPressed() const { return pressed_; }
     void setInteractable(bool on) { interactable = on; }

@@ -8,15 +8,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 namespace {
 
-TextStyle styleOf(const Text& text, float pixelsPerUnit) {
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+TextStyle styleOf(const Text& text, float pixelsPerUnit, Color tint) {
     TextStyle style;
     style.pixelSize = std::max(0, int(std::lround(float(text.fontSize) * pixelsPerUnit)));
-    style.color = text.color;
+    style.color = times(text.color, tint);
     const int a = int(text.alignment);
     style.horizontal = HorizontalAlign(a % 3);
     style.vertical = VerticalAlign(a / 3);
@@ -32,30 +35,36 @@ void CanvasPainter::draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldT
     screen_ = screen;
     worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
     worldToDrawing_ = &worldToDrawing;
-    drawTree(root.gameObject());
+    drawTree(root.gameObject(), Color{1, 1, 1, 1});
 }
 
-void CanvasPainter::drawTree(const GameObject& object) {
+// `tint` dims what lies under a control that cannot be used (a locked stage's button and its label).
+void CanvasPainter::drawTree(const GameObject& object, Color tint) {
     if (!object.activeInHierarchy()) return;
+    if (const auto* control = object.getComponent<Selectable>(); control && !control->interactable)
+        tint = times(tint, control->disabledTint);
     const auto* image = object.getComponent<Image>();
     const auto* text = object.getComponent<Text>();
     if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled())) {
         if (std::optional<Placed> at = place(object)) {
-            if (image && image->isActiveAndEnabled()) drawImage(*image, *at);
-            if (text && text->isActiveAndEnabled()) drawText(*text, *at);
+            if (image && image->isActiveAndEnabled()) drawImage(*image, *at, tint);
+            if (text && text->isActiveAndEnabled()) drawText(*text, *at, tint);
         }
     }
-    for (const auto& child : object.children()) drawTree(*child);
+    for (const auto& child : object.children()) drawTree(*child, tint);
 }
 
 std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& object) const {
     const CanvasPlacement placed = placeInCanvas(object, screen_);
     if (!placed.root) return std::nullopt;
     const UiRect r = placed.rect;
+    // The rectangle carries the scales between the object and its canvas; a label's font size must too.
+    const float rootScale = placed.root->transform().lossyScale().y;
+    const float scale = rootScale != 0 ? std::abs(object.transform().lossyScale().y / rootScale) : 1.0f;
     if (!worldCanvas_) {
         // The screen frame has its origin at the centre, y up.
         const Vec2 half = screen_ * 0.5f;
-        return Placed{{r.min.x + half.x, half.y - r.max.y, r.size().x, r.size().y}, 1};
+        return Placed{{r.min.x + half.x, half.y - r.max.y, r.size().x, r.size().y}, scale};
     }
     // A world-space canvas is drawn axis-aligned, spanning its projected corners.
     const Transform& frame = worldCanvas_->transform();
@@ -68,10 +77,10 @@ std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& obje
         minY = std::min(minY, p->y), maxY = std::max(maxY, p->y);
     }
     const float height = r.size().y;
-    return Placed{{minX, minY, maxX - minX, maxY - minY}, height > 0 ? (maxY - minY) / height : 0};
+    return Placed{{minX, minY, maxX - minX, maxY - minY}, height > 0 ? (maxY - minY) / height * scale : 0};
 }
 
-void CanvasPainter::drawImage(const Image& image, const Placed& at) {
+void CanvasPainter::drawImage(const Image& image, const Placed& at, Color tint) {
     SDL_Texture* texture = white();
     if (!image.sprite.empty()) {
         const Sprite* sprite = resolve(image.sprite);
@@ -81,15 +90,15 @@ void CanvasPainter::drawImage(const Image& image, const Placed& at) {
         if (!texture) return;
     }
     QuadStyle style;
-    style.tint = image.color;
+    style.tint = times(image.color, tint);
     style.fill = image.fillMethod;
     style.fillAmount = image.fillAmount();
     painter_.drawQuad(texture, at.rect, style);
 }
 
-void CanvasPainter::drawText(const Text& text, const Placed& at) {
+void CanvasPainter::drawText(const Text& text, const Placed& at, Color tint) {
     if (text.text().empty()) return;
-    text_.draw(text.richText().lines, at.rect, styleOf(text, at.pixelsPerUnit));
+    text_.draw(text.richText().lines, at.rect, styleOf(text, at.pixelsPerUnit, tint));
 }
 
 const Sprite* CanvasPainter::resolve(const AssetRef<Sprite>& ref) {

@@ -32,12 +32,12 @@ public:
 private:
     struct Placed {
         SDL_FRect rect;       // drawing coordinates
-        float pixelsPerUnit;  // drawing pixels per canvas unit: 1 on the screen
+        float pixelsPerUnit;  // drawing pixels per font-size unit: the object's scale in its canvas, on screen
     };
-    void drawTree(const GameObject& object);
+    void drawTree(const GameObject& object, Color tint);
     std::optional<Placed> place(const GameObject& object) const;
-    void drawImage(const Image& image, const Placed& at);
-    void drawText(const Text& text, const Placed& at);
+    void drawImage(const Image& image, const Placed& at, Color tint);
+    void drawText(const Text& text, const Placed& at, Color tint);
     SDL_Texture* white();
     // The picture, or nullptr when none is set or it cannot be read (logged once per file).
     const Sprite* resolve(const AssetRef<Sprite>& ref);

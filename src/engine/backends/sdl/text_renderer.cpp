@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/text/text_wrap.h"
 
 namespace engine {
 
@@ -86,10 +87,34 @@ SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSi
     return {width, float(TTF_FontLineSkip(f)) * float(lines.size()) / scale};
 }
 
-void TextRenderer::draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style) {
+const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& lines, float width, int px) {
+    std::string key = std::to_string(px) + '/' + std::to_string(int(width));
+    for (const TextLine& line : lines) {
+        key += '\n';
+        for (const TextRun& r : line.runs) {
+            key += r.color ? '\x01' : '\x02';
+            if (r.color) key += std::to_string(r.color->r + 2 * r.color->g + 4 * r.color->b + 8 * r.color->a);
+            key += r.text;
+        }
+    }
+    if (auto it = wrapped_.find(key); it != wrapped_.end()) return it->second;
+    if (wrapped_.size() > 512) wrapped_.clear();  // labels whose text keeps changing must not grow this
+    TTF_Font* f = font(px);
+    const float scale = rasterScale();
+    auto measure = [f, scale](std::string_view text) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h);
+        return float(w) / scale;
+    };
+    return wrapped_.emplace(std::move(key), wrapLines(lines, width, measure)).first->second;
+}
+
+void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
     int px = rasterSize(style.pixelSize);
     TTF_Font* f = font(px);
-    if (!f || lines.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    if (!f || source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    // Lines wider than the box break at words (and between Chinese or Japanese characters).
+    const std::vector<TextLine>& lines = box.w > 0 ? wrapped(source, box.w, px) : source;
     float scale = rasterScale();
     // Widths come from the cached runs: shaping the text again every frame would cost more than drawing it.
     float lineHeight = TTF_FontLineSkip(f) / scale, height = lineHeight * float(lines.size());

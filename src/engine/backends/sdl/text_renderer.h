@@ -36,7 +36,8 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     bool hasFont() const { return !fontData_.empty(); }
-    // Lines stacked from the top of the box, each aligned inside it; the block aligned vertically.
+    // Lines stacked from the top of the box, each aligned inside it; the block aligned vertically. Lines
+    // wider than the box are wrapped.
     void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
     // Width and height of the block in drawing coordinates.
     SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
@@ -51,6 +52,7 @@ private:
     };
     TTF_Font* font(int pixelSize);
     const Run* run(const std::string& text, int rasterPx);
+    const std::vector<TextLine>& wrapped(const std::vector<TextLine>& lines, float width, int px);
     int rasterSize(int pixelSize) const;
     float rasterScale() const;
 
@@ -62,6 +64,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
     LruCache<Run> runs_;
     std::vector<const Run*> parts_;  // of the line being drawn, reused
+    std::map<std::string, std::vector<TextLine>> wrapped_;  // by size, width and text
 };
 
 }  // namespace engine

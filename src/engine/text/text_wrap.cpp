@@ -1,0 +1,90 @@
+#include "engine/text/text_wrap.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// The length of the UTF-8 sequence starting at `c` and its code point (the text is valid UTF-8).
+size_t decode(std::string_view s, size_t at, uint32_t& cp) {
+    const auto b = static_cast<unsigned char>(s[at]);
+    size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    if (at + n > s.size()) n = s.size() - at;
+    cp = n == 1 ? b : (b & (0xFF >> (n + 1)));
+    for (size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+    return n;
+}
+
+// Scripts written without spaces: a line may break before any of their characters.
+bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && !(cp >= 0xAC00 && cp <= 0xD7AF); }
+
+struct Piece {
+    std::string_view text;  // a word with its trailing spaces, or one character of such a script
+    std::optional<Color> color;
+};
+
+void splitPieces(const TextLine& line, std::vector<Piece>& out) {
+    for (const TextRun& run : line.runs) {
+        std::string_view s = run.text;
+        size_t start = 0, at = 0;
+        while (at < s.size()) {
+            uint32_t cp;
+            const size_t n = decode(s, at, cp);
+            if (breaksAnywhere(cp)) {
+                if (at > start) out.push_back({s.substr(start, at - start), run.color});
+                out.push_back({s.substr(at, n), run.color});
+                start = at + n;
+            } else if (cp == ' ' && at + 1 < s.size() && s[at + 1] != ' ') {
+                out.push_back({s.substr(start, at + 1 - start), run.color});
+                start = at + 1;
+            }
+            at += n;
+        }
+        if (start < s.size()) out.push_back({s.substr(start), run.color});
+    }
+}
+
+void append(TextLine& line, std::string_view text, const std::optional<Color>& color) {
+    if (text.empty()) return;
+    if (!line.runs.empty() && line.runs.back().color == color)
+        line.runs.back().text += text;
+    else
+        line.runs.push_back({std::string(text), color});
+}
+
+std::string_view trimRight(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::vector<TextLine> wrapLines(const std::vector<TextLine>& lines, float maxWidth, const TextWidth& width) {
+    std::vector<TextLine> out;
+    std::vector<Piece> pieces;
+    // A finished line drops the spaces it ends with.
+    auto finish = [&out](TextLine& line) {
+        if (!line.runs.empty()) line.runs.back().text = std::string(trimRight(line.runs.back().text));
+        std::erase_if(line.runs, [](const TextRun& r) { return r.text.empty(); });
+        out.push_back(std::move(line));
+        line = {};
+    };
+    for (const TextLine& line : lines) {
+        pieces.clear();
+        splitPieces(line, pieces);
+        TextLine current;
+        float used = 0;
+        for (const Piece& p : pieces) {
+            if (!current.runs.empty() && used + width(trimRight(p.text)) > maxWidth) {
+                finish(current);
+                used = 0;
+            }
+            append(current, p.text, p.color);
+            used += width(p.text);
+        }
+        finish(current);
+    }
+    return out;
+}
+
+}  // namespace engine

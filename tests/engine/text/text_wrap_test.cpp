@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/text_wrap.h"
+
+namespace engine {
+namespace {
+
+// Every code point is one unit wide, so widths read as character counts.
+float units(std::string_view s) {
+    float n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::vector<std::string> texts(const std::vector<TextLine>& lines) {
+    std::vector<std::string> out;
+    for (const TextLine& l : lines) {
+        std::string t;
+        for (const TextRun& r : l.runs) t += r.text;
+        out.push_back(t);
+    }
+    return out;
+}
+
+TEST(TextWrapTest, BreaksBetweenWordsAndBetweenCjkCharactersAndKeepsLongWordsWhole) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"an old iron anchor", 9, {"an old", "iron", "anchor"}},
+        {"an old iron anchor", 100, {"an old iron anchor"}},
+        {"一只旧铁锚，稳住过许多小船。", 5, {"一只旧铁锚", "，稳住过许", "多小船。"}},
+        {"鍵をさがして key", 4, {"鍵をさが", "して", "key"}},
+        {"unbreakable", 4, {"unbreakable"}},
+        {"two<br>lines here", 5, {"two", "lines", "here"}},
+        {"", 5, {""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts(wrapLines(parseRichText(c.text).lines, c.width, units)), c.lines) << c.text;
+}
+
+TEST(TextWrapTest, ColoursStayWithTheirWords) {
+    const auto lines = wrapLines(parseRichText("find the <color=#FF0000>red key</color> now").lines, 8, units);
+    ASSERT_EQ(texts(lines), (std::vector<std::string>{"find the", "red key", "now"}));
+    ASSERT_EQ(lines[1].runs.size(), 1u);
+    EXPECT_EQ(lines[1].runs[0].color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(lines[0].runs[0].color);
+}
+
+}  // namespace
+}  // namespace engine
