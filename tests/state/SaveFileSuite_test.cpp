@@ -10,6 +10,7 @@ class SaveFileSuiteTest : public SaveFolderTest {};
 
 TEST_F(SaveFileSuiteTest, AnyFileInThePlaceOfTheSaveLeavesAPlayableGame) {
     const std::filesystem::path suite = std::filesystem::path(LOOKOUT_TESTDATA_DIR) / "json-test-suite" / "test_parsing";
+    if (!std::filesystem::is_directory(suite)) GTEST_SKIP() << "the shared test data is not at " << suite;
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::directory_iterator(suite)) files.push_back(e.path());
     std::sort(files.begin(), files.end());
