@@ -78,3 +78,26 @@ TEST_F(ProcessTest, ABadScriptExitsTwoNamingTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
+    std::stringstream script;
+    script << std::ifstream(fs::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" / "clear-stage0.txt").rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 1";
+    ASSERT_EQ(lookout(args, script.str()), 0) << read("err.txt");
+
+    std::istringstream lines(read("out.txt"));
+    std::string managers, save;
+    std::getline(lines, managers);
+    std::getline(lines, save);
+    const Json saved = Json::parse(save);
+    EXPECT_TRUE(saved["dataList"][0]["isFinish"]);
+    EXPECT_EQ(saved["dataList"][0]["currentPart"], 4);
+    EXPECT_EQ(saved["dataList"][0]["haveTarget"], Json::array({true, true, true, true, true}));
+    EXPECT_TRUE(saved["dataList"][1]["isUnlock"]);
+    EXPECT_FALSE(saved["dataList"][2]["isUnlock"]);
+}
+
+}  // namespace
