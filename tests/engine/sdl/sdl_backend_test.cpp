@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/camera/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/cursor.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "sdl_test_support.h"
 
 namespace {
@@ -95,6 +103,49 @@ TEST_F(SdlBackendTest, TheCursorPictureIsDrawnWithItsHotSpotAtTheMouse) {
     const float x = 100, y = SdlBackend::kDrawingHeight - 600;
     EXPECT_TRUE(sdl_testing::near(shownAt(x - 8, y - 8), SDL_Color{255, 0, 0, 255})) << sdl_testing::describe(shownAt(x - 8, y - 8));
     EXPECT_TRUE(sdl_testing::near(shownAt(x + 8, y + 8), SDL_Color{255, 255, 255, 255})) << sdl_testing::describe(shownAt(x + 8, y + 8));
+}
+
+TEST_F(SdlBackendTest, AFrameThatLooksLikeTheOneOnScreenIsNeitherDrawnNorShownAgain) {
+    Assets::setRoot(std::string(LOOKOUT_TEST_FIXTURES) + "/sdl");
+    GameObject& cam = eng.createObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.addComponent<Camera>();
+    GameObject& picture = eng.createObject("Picture");
+    auto& sprite = picture.addComponent<SpriteRenderer>();
+    sprite.sprite = AssetRef<Sprite>("quadrants.svg");
+    GameObject& canvas = eng.createObject("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<RectTransform>();
+    GameObject& label = eng.createObject("Label", &canvas);
+    label.addComponent<RectTransform>().sizeDelta = {300, 60};
+    auto& text = label.addComponent<Text>();
+    text.setText("hello");
+
+    auto frame = [&] {
+        eng.step(1.0 / 60);
+        const uint64_t before = backend->framesPresented();
+        backend->present(eng);
+        return backend->framesPresented() - before;
+    };
+    EXPECT_EQ(frame(), 1u);  // the first frame is always shown
+    EXPECT_EQ(frame(), 0u);  // nothing changed
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"moved sprite", [&] { picture.transform().setLocalPosition({0.5f, 0, 0}); }},
+        {"tinted sprite", [&] { sprite.color = {1, 0, 0, 1}; }},
+        {"new text", [&] { text.setText("world"); }},
+        {"hidden label", [&] { label.setActive(false); }},
+        {"other picture", [&] { sprite.sprite = AssetRef<Sprite>("wide.svg"); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        EXPECT_EQ(frame(), 1u) << c.what;
+        EXPECT_EQ(frame(), 0u) << c.what;
+    }
+    Assets::setRoot(LOOKOUT_ASSET_DIR);
 }
 
 }  // namespace

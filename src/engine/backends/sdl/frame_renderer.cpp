@@ -33,11 +33,27 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer),
       canvases_(renderer, painter_, textures_, text_) {}
 
+uint64_t FrameRenderer::signature(Engine& engine, bool withCursor) {
+    FrameSignature signature;
+    recording_ = &signature;
+    painter_.record(&signature);
+    text_.record(&signature);
+    draw(engine, withCursor);
+    recording_ = nullptr;
+    painter_.record(nullptr);
+    text_.record(nullptr);
+    return signature.value();
+}
+
 void FrameRenderer::draw(Engine& engine, bool withCursor) {
     const ScreenInfo& screen = engine.service<Input>().screen();
     screen_ = {float(screen.width), float(screen.height)};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (recording_) {
+        recording_->addAll(screen_.x, screen_.y, RenderSettings::renderScale());
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     collect(engine);
     if (const Camera* camera = Camera::main(engine)) drawWorld(engine, *camera);
     if (const ColorGrade* grade = volume_ ? volume_->grade() : nullptr) painter_.drawColorGrade(*grade);
@@ -171,7 +187,7 @@ void FrameRenderer::drawCursor(Engine& engine) {
 }
 
 bool FrameRenderer::beginScaledWorld(float scale) {
-    if (!(scale < 1)) return false;
+    if (!(scale < 1) || recording_) return false;
     const SDL_Point size{std::max(1, int(std::lround(screen_.x * scale))), std::max(1, int(std::lround(screen_.y * scale)))};
     if (!scaledWorld_ || size.x != scaledSize_.x || size.y != scaledSize_.y) {
         scaledWorld_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/canvas_painter.h"
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
@@ -28,6 +29,8 @@ public:
 
     // `drawCursor`: a real window shows the cursor picture; an off-screen frame has no pointer.
     void draw(Engine& engine, bool drawCursor);
+    // The fingerprint of what draw() would draw now, without drawing anything.
+    uint64_t signature(Engine& engine, bool drawCursor);
 
     TextureCache& textures() { return textures_; }
     TextRenderer& text() { return text_; }
@@ -46,6 +49,7 @@ private:
     void endScaledWorld();
 
     SDL_Renderer* renderer_;
+    FrameSignature* recording_ = nullptr;
     Painter painter_;
     TextureCache textures_;
     TextRenderer text_;

@@ -1,5 +1,6 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
 #include "engine/ui/image.h"
@@ -36,12 +37,15 @@ public:
     void drawDot(SDL_FPoint centre, float radius, Color color);
     // Over the whole drawing area; draw it last.
     void drawColorGrade(const ColorGrade& grade);
+    // While set, draw calls go into the signature instead of onto the renderer.
+    void record(FrameSignature* signature) { recording_ = signature; }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
     SDL_FRect screenRect() const;
 
     SDL_Renderer* renderer_;
+    FrameSignature* recording_ = nullptr;
     TexturePtr disc_;
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their

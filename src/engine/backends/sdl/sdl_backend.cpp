@@ -64,6 +64,11 @@ void SdlBackend::pollInput(Engine& engine) {
             quit_ = true;
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateScreen(engine);
+            redraw_ = true;
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED)) {
+            redraw_ = true;
         } else if (event.type == SDL_CLIPBOARDUPDATE) {
             clipboardChanged = true;
         } else if (!window_->handleEvent(event)) {
@@ -118,11 +123,17 @@ double SdlBackend::nextFrameStep() {
 // script took to send it.
 double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
+// A frame that would look exactly like the one on screen is neither drawn nor shown again: an idle stage then
+// costs its game logic only, not a full redraw every frame.
 void SdlBackend::present(Engine& engine) {
     shown_ = &engine;
     showCursorPicture(!engine.service<Cursor>().sprite().empty());
+    const uint64_t signature = frame_->signature(engine, true);
+    if (!redraw_ && presented_ > 0 && signature == shownSignature_) return;
     frame_->draw(engine, true);
     window_->present();
+    shownSignature_ = signature;
+    redraw_ = false;
     ++presented_;
 }
 

@@ -41,6 +41,7 @@ public:
 
     SdlWindow& window() { return *window_; }
     FrameRenderer& frameRenderer() { return *frame_; }
+    // Frames actually drawn and shown; a frame identical to the one on screen is skipped.
     uint64_t framesPresented() const { return presented_; }
 
 private:
@@ -61,6 +62,8 @@ private:
     bool quit_ = false;
     Engine* shown_ = nullptr;  // whose state the last present drew; it outlives every capture
     uint64_t presented_ = 0;
+    uint64_t shownSignature_ = 0;
+    bool redraw_ = true;  // the window needs its picture again (shown, exposed, resized)
     SDL_Point drawing_{0, 0};
     int vsync_ = -1;
     int neverSleep_ = -1;

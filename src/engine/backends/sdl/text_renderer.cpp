@@ -110,6 +110,18 @@ const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& 
 }
 
 void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+    if (recording_) {
+        recording_->addAll(box.x, box.y, box.w, box.h, style.pixelSize, int(style.horizontal), int(style.vertical),
+                           style.color);
+        for (const TextLine& line : source) {
+            recording_->add(int(line.runs.size()));
+            for (const TextRun& r : line.runs) {
+                recording_->add(r.text);
+                recording_->add(r.color.value_or(Color{-1, -1, -1, -1}));
+            }
+        }
+        return;
+    }
     int px = rasterSize(style.pixelSize);
     TTF_Font* f = font(px);
     if (!f || source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/text/rich_text.h"
@@ -42,6 +43,9 @@ public:
     // Width and height of the block in drawing coordinates.
     SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
 
+    // While set, text goes into the signature instead of onto the renderer.
+    void record(FrameSignature* signature) { recording_ = signature; }
+
     std::size_t cachedRuns() const { return runs_.size(); }
     int renders() const { return renders_; }
 
@@ -57,6 +61,7 @@ private:
     float rasterScale() const;
 
     SDL_Renderer* renderer_;
+    FrameSignature* recording_ = nullptr;
     std::vector<char> fontData_;
     int face_;
     int renders_ = 0;
