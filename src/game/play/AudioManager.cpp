@@ -28,7 +28,7 @@ void cutAndPlayOnce(engine::AudioSource* source, const engine::AssetRef<engine::
 }  // namespace
 
 void AudioManager::onStart() {
-    if (DataSaveManager* save = DataSaveManager::instance) {
+    if (DataSaveManager* save = DataSaveManager::instance.get()) {
         const DataList& d = save->stageData;
         if (BGMSource) BGMSource->setVolume(d.BGM);
         if (FXSource) FXSource->setVolume(d.FX);

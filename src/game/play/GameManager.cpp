@@ -157,7 +157,7 @@ bool GameManager::dispatchSecondPass(int hits) {
 }
 
 bool GameManager::save() {
-    DataSaveManager* saver = DataSaveManager::instance;
+    DataSaveManager* saver = DataSaveManager::instance.get();
     if (!saver) {
         engine::log().error("GameManager: no DataSaveManager; progress not saved");
         return false;
@@ -368,7 +368,7 @@ void GameManager::CheckFinish() {
     for (size_t i = 0; i < live->haveTarget.size(); ++i) allTargets = allTargets && live->haveTarget[i];
     if (!allTargets || live->currentPart != live->maxPart) return;
     live->isFinish = true;
-    if (DataSaveManager* saver = DataSaveManager::instance) applyUnlockGraph(s, saver->stageData);
+    if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
     if (!save()) return;
     if (UIManager* ui = UIManager::Instance.get())
         ui->OpenPanel("PassStage");

@@ -23,18 +23,12 @@ void unlockWithAds(StageData& record) {
 
 }  // namespace
 
-DataSaveManager* DataSaveManager::instance = nullptr;
-
-DataSaveManager::~DataSaveManager() {
-    if (instance == this) instance = nullptr;
-}
-
 std::filesystem::path DataSaveManager::savePath() {
     return engine::dataFolder() / "ThereIsNoSaveFileHere.json";
 }
 
 void DataSaveManager::wake() {
-    instance = this;
+    instance = engine::Ref<DataSaveManager>(this);
     LoadData();
     initPlatformServices();
 }

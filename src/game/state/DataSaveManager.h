@@ -3,20 +3,18 @@
 #include <filesystem>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataList.h"
 
 class DataSaveManager : public engine::Component {
 public:
-    // The manager that woke last; cleared when that manager goes away.
-    static DataSaveManager* instance;
+    // The manager that woke last; reads empty once that manager is gone.
+    static inline engine::Ref<DataSaveManager> instance;
 
     DataList stageData;
 
     DataSaveManager() = default;
-    DataSaveManager(const DataSaveManager&) = delete;
-    DataSaveManager& operator=(const DataSaveManager&) = delete;
-    ~DataSaveManager();
 
     void wake();
 
