@@ -19,7 +19,10 @@ using sdl_testing::CanvasTest;
 using sdl_testing::describe;
 using sdl_testing::near;
 
-constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+using sdl_testing::kBlue;
+using sdl_testing::kGreen;
+using sdl_testing::kRed;
+using sdl_testing::kWhite;
 constexpr SDL_Color kYellow{255, 204, 0, 255};
 
 // The fixture scene on a 160x120 screen at 100 pixels per world unit: sprites at (30, 60) and (130, 60),

@@ -13,7 +13,10 @@ using sdl_testing::CanvasTest;
 using sdl_testing::describe;
 using sdl_testing::near;
 
-constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+using sdl_testing::kBlue;
+using sdl_testing::kGreen;
+using sdl_testing::kRed;
+using sdl_testing::kWhite;
 constexpr SDL_FRect kQuad{40, 20, 80, 80};
 // Centres of the quad's quarters: top-left, top-right, bottom-left, bottom-right.
 constexpr SDL_Point kQuarters[4] = {{60, 40}, {100, 40}, {60, 80}, {100, 80}};
