@@ -6,6 +6,7 @@
 #include "app/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
+#include "engine/platform/desktop_services.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
 
 int Session::run(engine::Backend& backend, engine::Engine& engine, uint64_t frameLimit) {
     Runner runner(backend, engine);
+    engine::installDesktopStandIns(engine);
     try {
         engine.loadSceneNow(options_.scene);
     } catch (const engine::LoadError& e) {

@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
+#include "game/services/SdkManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
 #include "game/state/StageArrays.h"
@@ -34,7 +35,11 @@ void DataSaveManager::wake() {
 }
 
 // Asks the platform services to initialise ads (with no callback) and then the login SDK.
-void DataSaveManager::initPlatformServices() {}
+void DataSaveManager::initPlatformServices() {
+    SdkManager& services = SdkManager::Instance(engine());
+    services.InitAd(nullptr);
+    services.InitLogin();
+}
 
 void DataSaveManager::LoadData() {
     std::filesystem::path path;

@@ -1,0 +1,90 @@
+#include "engine/platform/desktop_login.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+std::optional<LoginAnswer> loginAnswerFromName(std::string_view name) {
+    if (name == "success") return LoginAnswer::Success;
+    if (name == "no-account") return LoginAnswer::NoAccount;
+    if (name == "cancel") return LoginAnswer::Cancel;
+    if (name == "fail") return LoginAnswer::Fail;
+    return std::nullopt;
+}
+
+DesktopLogin::DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings)
+    : mainThread_(mainThread), settings_(std::move(settings)), loggedIn_(settings_.loggedInAtStart) {}
+
+void DesktopLogin::init(const LoginOptions& options) {
+    if (options.clientId.empty() || options.clientToken.empty())
+        throw std::invalid_argument("login options need a client id and a client token");
+    initialised_ = true;
+}
+
+void DesktopLogin::later(LoginResult result, Done done) {
+    mainThread_.post([done = std::move(done), result = std::move(result)]() mutable {
+        if (done) done(std::move(result));
+    });
+}
+
+void DesktopLogin::login(const std::vector<std::string>& scopes, Done done) {
+    LoginResult result;
+    if (!initialised_) {
+        result.kind = LoginResult::Kind::Failed;
+        result.error = "the login service was not initialised";
+        return later(std::move(result), std::move(done));
+    }
+    switch (settings_.answer) {
+        case LoginAnswer::Success:
+            loggedIn_ = true;
+            result.kind = LoginResult::Kind::Account;
+            result.account = settings_.account;
+            break;
+        case LoginAnswer::NoAccount: result.kind = LoginResult::Kind::None; break;
+        case LoginAnswer::Cancel: result.kind = LoginResult::Kind::Cancelled; break;
+        case LoginAnswer::Fail:
+            result.kind = LoginResult::Kind::Failed;
+            result.error = "desktop stand-in: the login was refused (scopes:";
+            for (const auto& s : scopes) result.error += " " + s;
+            result.error += ")";
+            break;
+    }
+    return later(std::move(result), std::move(done));
+}
+
+void DesktopLogin::currentAccount(Done done) {
+    LoginResult result;
+    if (loggedIn_) {
+        result.kind = LoginResult::Kind::Account;
+        result.account = settings_.account;
+    }
+    return later(std::move(result), std::move(done));
+}
+
+DesktopLoginSettings loadDesktopLoginSettings(const std::filesystem::path& file) {
+    DesktopLoginSettings s;
+    try {
+        std::ifstream in(file);
+        if (!in) throw std::runtime_error("cannot open the file");
+        const nlohmann::json j = nlohmann::json::parse(in);
+        if (j.contains("answer")) {
+            const auto answer = loginAnswerFromName(j.at("answer").get<std::string>());
+            if (!answer) throw std::runtime_error("unknown answer " + j.at("answer").dump());
+            s.answer = *answer;
+        }
+        s.account.unionId = j.value("unionId", s.account.unionId);
+        s.account.name = j.value("name", s.account.name);
+        s.loggedInAtStart = j.value("loggedInAtStart", s.loggedInAtStart);
+    } catch (const std::exception& e) {
+        log().warn("desktop login settings {}: {}; using the defaults", file.string(), e.what());
+        return DesktopLoginSettings{};
+    }
+    return s;
+}
+
+}  // namespace engine

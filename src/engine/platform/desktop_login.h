@@ -1,0 +1,48 @@
+#pragma once
+// Stands in for the account-login SDK on the desktop: it logs in the account its settings name, or answers
+// as they say (no account, a cancel, a failure). Every result arrives on the main thread in the next frame,
+// as the real SDK's awaited results do.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/dispatcher.h"
+#include "engine/platform/login_sdk.h"
+
+namespace engine {
+
+enum class LoginAnswer { Success, NoAccount, Cancel, Fail };
+std::optional<LoginAnswer> loginAnswerFromName(std::string_view name);
+
+struct DesktopLoginSettings {
+    LoginAnswer answer = LoginAnswer::Success;
+    LoginAccount account{"desktop-player-0001", "Desktop Player"};
+    bool loggedInAtStart = false;
+};
+
+class DesktopLogin : public LoginSdk {
+public:
+    DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings = {});
+
+    void init(const LoginOptions& options) override;
+    void login(const std::vector<std::string>& scopes, Done done) override;
+    void currentAccount(Done done) override;
+    void logout() override { loggedIn_ = false; }
+
+    void setAnswer(LoginAnswer answer) { settings_.answer = answer; }
+    bool loggedIn() const { return loggedIn_; }
+    bool initialised() const { return initialised_; }
+
+private:
+    void later(LoginResult result, Done done);
+
+    MainThreadDispatcher& mainThread_;
+    DesktopLoginSettings settings_;
+    bool loggedIn_;
+    bool initialised_ = false;
+};
+
+// Reads the stand-in's settings from a JSON file; a missing or bad file logs why and keeps the defaults.
+DesktopLoginSettings loadDesktopLoginSettings(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/platform/desktop_services.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+void installDesktopStandIns(Engine& engine) {
+    PlatformHosts& hosts = engine.service<PlatformHosts>();
+    auto host = std::make_shared<DesktopHost>(loadDesktopHostSettings(Assets::fullPath("config/desktop-host.json")));
+    host->attach(engine);
+    hosts.currentActivity = host;
+    hosts.loginSdk = std::make_shared<DesktopLogin>(
+        engine.mainThread(), loadDesktopLoginSettings(Assets::fullPath("config/desktop-login.json")));
+}
+
+std::shared_ptr<DesktopHost> desktopHost(Engine& engine) {
+    return std::dynamic_pointer_cast<DesktopHost>(engine.service<PlatformHosts>().currentActivity);
+}
+
+std::shared_ptr<DesktopLogin> desktopLogin(Engine& engine) {
+    return std::dynamic_pointer_cast<DesktopLogin>(engine.service<PlatformHosts>().loginSdk);
+}
+
+}  // namespace engine

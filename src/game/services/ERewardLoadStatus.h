@@ -1,0 +1,33 @@
+#pragma once
+// What the ad service tells a waiting screen, and the playback states of a shown ad.
+#include <string_view>
+
+enum class ERewardLoadStatus : int { Begin = 0, Complete = 1, Error = 2 };
+
+enum class ERewardInteractionStatus : int {
+    SdkUninitialized = 0,
+    AdClose = 1,
+    VideoError = 2,
+    SkippedVideo = 3,
+    VideoComplete = 4,
+};
+
+constexpr std::string_view statusName(ERewardLoadStatus s) {
+    switch (s) {
+        case ERewardLoadStatus::Begin: return "Begin";
+        case ERewardLoadStatus::Complete: return "Complete";
+        case ERewardLoadStatus::Error: return "Error";
+    }
+    return "?";
+}
+
+constexpr std::string_view statusName(ERewardInteractionStatus s) {
+    switch (s) {
+        case ERewardInteractionStatus::SdkUninitialized: return "SdkUninitialized";
+        case ERewardInteractionStatus::AdClose: return "AdClose";
+        case ERewardInteractionStatus::VideoError: return "VideoError";
+        case ERewardInteractionStatus::SkippedVideo: return "SkippedVideo";
+        case ERewardInteractionStatus::VideoComplete: return "VideoComplete";
+    }
+    return "?";
+}
