@@ -40,7 +40,13 @@ std::shared_ptr<void> AndroidSDKListener::getDataFromGame(const std::string& fun
 
 void AndroidSDKListener::DispatchToGame(const std::string& funcName, const std::string& data) {
     auto it = m_dictCallbacks.find(funcName);
-    if (it != m_dictCallbacks.end() && it->second) it->second(data);
+    if (it == m_dictCallbacks.end() || !it->second) return;
+    // A fault in one callback ends that message only; the frame loop that runs it goes on.
+    try {
+        it->second(data);
+    } catch (const std::exception& e) {
+        engine::log().error("host message {} failed: {}", funcName, e.what());
+    }
 }
 
 void AndroidSDKListener::detach() {

@@ -12,14 +12,16 @@ constexpr int kTimeoutHookOrder = 80;
 
 SdkManager& SdkManager::Instance(engine::Engine& engine) { return engine.service<SdkManager>(); }
 
-SdkManager::SdkManager(engine::Engine& engine) : engine_(engine), ids_(ServiceIdentifiers::load()) {
+SdkManager::SdkManager(engine::Engine& engine) : engine_(engine) {
+    engine::PlatformHosts& hosts = engine.service<engine::PlatformHosts>();
+    // A run without outside services (most tests) has no use for the identifiers.
+    ids_ = ServiceIdentifiers::load(hosts.currentActivity || hosts.loginSdk);
     coreOptions.clientId = ids_.clientId;
     coreOptions.clientToken = ids_.clientToken;
     coreOptions.enableLog = false;
     coreOptions.region = engine::LoginRegion::MainlandChina;
     coreOptions.preferredLanguage = "zh_Hans";
 
-    engine::PlatformHosts& hosts = engine.service<engine::PlatformHosts>();
     login_ = hosts.loginSdk;
     m_objSdkForAndroid = std::make_unique<SDKForAndroid>(hosts.currentActivity, engine.mainThread());
     AndroidSDKListener& listener = m_objSdkForAndroid->Listener();
@@ -80,7 +82,13 @@ void SdkManager::runDueTimeouts() {
         due.push_back(t.version);
         return true;
     });
-    for (int version : due) OnRewardAdLoadTimeout(version);
+    for (int version : due) {
+        try {
+            OnRewardAdLoadTimeout(version);
+        } catch (const std::exception& e) {
+            engine::log().error("reward ad time-out failed: {}", e.what());
+        }
+    }
 }
 
 void SdkManager::OnRewardAdLoadTimeout(int requestVersion) {

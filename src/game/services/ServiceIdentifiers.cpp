@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/text_file.h"
 
-ServiceIdentifiers ServiceIdentifiers::load(const std::string& resourcePath) {
+ServiceIdentifiers ServiceIdentifiers::load(bool report, const std::string& resourcePath) {
     ServiceIdentifiers ids;
     try {
         const nlohmann::json j = nlohmann::json::parse(engine::readTextFile(engine::Assets::fullPath(resourcePath)));
@@ -16,8 +16,9 @@ ServiceIdentifiers ServiceIdentifiers::load(const std::string& resourcePath) {
         ids.adDefaultRewardPosId = j.at("adDefaultRewardPosId").get<std::string>();
     } catch (const std::exception&) {
         // The parser's message may quote the file's text, so it is not logged.
-        engine::log().error("service identifiers {}: missing or not readable; ads and login will not work",
-                            resourcePath);
+        if (report)
+            engine::log().error("service identifiers {}: missing or not readable; ads and login will not work",
+                                resourcePath);
         return {};
     }
     return ids;

@@ -9,6 +9,6 @@ struct ServiceIdentifiers {
     std::string adMediaId;             // 10 digits
     std::string adDefaultRewardPosId;  // 16 digits
 
-    // A missing or bad file is logged (without its values) and gives empty identifiers.
-    static ServiceIdentifiers load(const std::string& resourcePath = "config/services.json");
+    // A missing or bad file gives empty identifiers; with `report` it is logged (never with its values).
+    static ServiceIdentifiers load(bool report, const std::string& resourcePath = "config/services.json");
 };

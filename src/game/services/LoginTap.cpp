@@ -1,0 +1,73 @@
+#include "game/services/LoginTap.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+#include "game/services/SdkManager.h"
+#include "game/state/TextVariant.h"
+
+void LoginTap::onStart() {
+    if (tipsUI) tipTextUI = engine::Ref<engine::Text>(tipsUI->getComponentInChildren<engine::Text>());
+    ChangeText(savedLanguageID());
+    CheckLoginState();
+}
+
+void LoginTap::ChangeText(int languageID) {
+    copyTextVariant(languageID, loginTextSuccess, loginTextSuccess_CN, loginTextSuccess_EN, loginTextSuccess_JP,
+                    loginTextSuccess_TC);
+    copyTextVariant(languageID, loginTextFailed, loginTextFailed_CN, loginTextFailed_EN, loginTextFailed_JP,
+                    loginTextFailed_TC);
+}
+
+// Awaited work that outlives hiding, like the SDK's own answers; it ends quietly if this object is destroyed.
+void LoginTap::CheckLoginState() { startTask(checkLoginState()); }
+void LoginTap::TapLoginBN() { startTask(tapLogin()); }
+
+void LoginTap::showTips(const std::string& text) {
+    if (tipsUI) tipsUI->setActive(true);
+    if (tipTextUI) tipTextUI->setText(text);
+}
+
+engine::Routine LoginTap::checkLoginState() {
+    if (isLogin) co_return;
+    engine::log().info("ExecuteLoginFlow");
+    auto account = SdkManager::Instance(engine()).CheckLoginStatus();
+    co_await engine::waitUntil([account] { return account->done(); });
+    if (account->value()) {
+        if (loginTap) loginTap->setActive(false);
+        showTips(loginTextSuccess);
+        isLogin = true;
+    } else {
+        if (loginTap) loginTap->setActive(true);
+        isLogin = false;
+    }
+}
+
+engine::Routine LoginTap::tapLogin() {
+    SdkManager& services = SdkManager::Instance(engine());
+    auto account = services.Login();
+    co_await engine::waitUntil([account] { return account->done(); });
+    if (account->value()) {
+        showTips(loginTextSuccess);
+        if (loginTap) loginTap->setActive(false);
+        isLogin = true;
+        services.RequestPermission();
+    } else {
+        showTips(loginTextFailed);
+        isLogin = false;
+    }
+}
+
+ENGINE_REGISTER(LoginTap) {
+    type.field("loginTap", &LoginTap::loginTap)
+        .field("tipsUI", &LoginTap::tipsUI)
+        .field("loginTextSuccess_CN", &LoginTap::loginTextSuccess_CN)
+        .field("loginTextSuccess_EN", &LoginTap::loginTextSuccess_EN)
+        .field("loginTextSuccess_JP", &LoginTap::loginTextSuccess_JP)
+        .field("loginTextSuccess_TC", &LoginTap::loginTextSuccess_TC)
+        .field("loginTextFailed_CN", &LoginTap::loginTextFailed_CN)
+        .field("loginTextFailed_EN", &LoginTap::loginTextFailed_EN)
+        .field("loginTextFailed_JP", &LoginTap::loginTextFailed_JP)
+        .field("loginTextFailed_TC", &LoginTap::loginTextFailed_TC)
+        .method("CheckLoginState", &LoginTap::CheckLoginState)
+        .method("TapLoginBN", &LoginTap::TapLoginBN);
+}
