@@ -103,6 +103,27 @@ const std::vector<std::pair<std::string_view, Parser>>& parsers() {
          }},
         {"screenshot", [](const Parse& p) { return rest(p, "a file name", [](std::string s) { return Screenshot{s}; }); }},
         {"log", [](const Parse& p) { return rest(p, "a text to log", [](std::string s) { return LogText{s}; }); }},
+        {"host", [](const Parse& p) {
+             std::string_view more;
+             const std::string_view what = firstWord(p.args, more);
+             if (what == "answer") {
+                 if (auto a = engine::adAnswerFromName(more)) return p.ok(HostAnswer{*a});
+                 return Parse::bad("expected 'host answer fill|no-fill|silent|slow|malformed'");
+             }
+             if (what == "close-ad" && more.empty()) return p.ok(HostCloseAd{});
+             if (what == "send" && !more.empty()) {
+                 std::string_view data;
+                 const std::string_view name = firstWord(more, data);
+                 return p.ok(HostSend{std::string(name), std::string(data)});
+             }
+             return Parse::bad("expected 'host answer MODE', 'host close-ad' or 'host send NAME [DATA]'");
+         }},
+        {"login", [](const Parse& p) {
+             std::string_view mode;
+             if (firstWord(p.args, mode) == "answer")
+                 if (auto a = engine::loginAnswerFromName(mode)) return p.ok(LoginAnswer{*a});
+             return Parse::bad("expected 'login answer success|no-account|cancel|fail'");
+         }},
     };
     return table;
 }

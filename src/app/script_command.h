@@ -7,6 +7,8 @@
 #include <variant>
 
 #include "engine/core/math.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/desktop_login.h"
 
 namespace app::script {
 
@@ -24,8 +26,14 @@ struct DumpSave {};
 struct DumpObject { std::string path; };
 struct Screenshot { std::string file; };
 struct LogText { std::string text; };
+// The desktop stand-ins of the outside services.
+struct HostAnswer { engine::AdAnswer answer; };
+struct HostCloseAd {};
+struct HostSend { std::string name; std::string data; };
+struct LoginAnswer { engine::LoginAnswer answer; };
 
-using Command = std::variant<Frames, Wait, Tap, TapObject, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
+using Command = std::variant<Frames, Wait, Tap, TapObject, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText,
+                             HostAnswer, HostCloseAd, HostSend, LoginAnswer>;
 
 // A command, nothing (a blank or comment line), or why the line is wrong.
 struct ParsedLine {

@@ -40,6 +40,11 @@ private:
     std::string exec(const script::DumpObject& c);
     std::string exec(const script::Screenshot& c);
     std::string exec(const script::LogText& c);
+    // The desktop stand-ins of the outside services (script_driver_services.cpp).
+    std::string exec(const script::HostAnswer& c);
+    std::string exec(const script::HostCloseAd& c);
+    std::string exec(const script::HostSend& c);
+    std::string exec(const script::LoginAnswer& c);
 
     engine::GameObject* find(const std::string& path, std::string& error) const;
 

@@ -1,0 +1,137 @@
+// The hint and watch-ad buttons on the real scenes, through the desktop host stand-in, as a player uses them.
+#include <gtest/gtest.h>
+
+#include "content/content_flow_support.h"
+#include "engine/core/loader.h"
+#include "engine/platform/desktop_services.h"
+#include "engine/ui/text.h"
+#include "game/play/GameManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/DataSaveManager.h"
+#include "game/state/SceneData.h"
+
+namespace {
+
+const std::string kChoice = "Canvas/Panels/ChooseStageMenu/";
+const std::string kStage2 = kChoice + "Stages/Stage02/";
+
+class AdButtons : public ContentFlowTest {
+protected:
+    AdButtons() { engine::installDesktopStandIns(eng); }
+
+    // Stage 2 unlocked but not ad-watched, as clearing stage 1 leaves it.
+    void openStageChoiceWithStage2Unlocked() {
+        eng.loadSceneNow(0);
+        play("frames 2\n");
+        DataSaveManager::instance->stageData.dataList[2].isUnlock = true;
+        click("Canvas/StartButton");
+        ASSERT_TRUE(shown(kStage2 + "Ads"));
+        ASSERT_FALSE(shown(kStage2 + "Play"));
+    }
+    std::string text(const std::string& path) const { return obj(path).getComponent<engine::Text>()->text(); }
+    bool savedAdWatched(int stage) const {
+        return save().at("dataList").at(stage).at("isPlayedAds").get<bool>();
+    }
+    engine::Json save() const { return engine::readJsonFile((dir_ / "ThereIsNoSaveFileHere.json").string()); }
+};
+
+}  // namespace
+
+TEST_F(AdButtons, AWatchedAdMarksTheStageSwapsTheButtonAndSaves) {
+    openStageChoiceWithStage2Unlocked();
+    click(kStage2 + "Ads");
+    EXPECT_EQ(text(kChoice + "AdTips"), "广告加载中...");
+    wait(1.5);  // loaded: the stand-in shows the ad
+    EXPECT_TRUE(engine::desktopHost(eng)->adShowing());
+    EXPECT_FALSE(shown(kChoice + "AdTips")) << "the loaded ad hides the message box";
+    wait(5.5);  // watched to its end: the reward
+    EXPECT_FALSE(shown(kStage2 + "Ads"));
+    EXPECT_TRUE(shown(kStage2 + "Play"));
+    EXPECT_EQ(text(kChoice + "AdTips"), "关卡已解锁");
+    EXPECT_TRUE(savedAdWatched(2));
+    play("host close-ad\n");
+
+    // Reopened, the panel shows the play button from the saved record.
+    click(kChoice + "Back");
+    click("Canvas/StartButton");
+    EXPECT_TRUE(shown(kStage2 + "Play"));
+    EXPECT_FALSE(shown(kStage2 + "Ads"));
+}
+
+TEST_F(AdButtons, ANoFillAdShowsItsErrorTextAndChangesNothing) {
+    openStageChoiceWithStage2Unlocked();
+    play("host answer no-fill\n");
+    click(kStage2 + "Ads");
+    wait(1.5);
+    EXPECT_EQ(text(kChoice + "AdTips"), "广告未能加载");
+    EXPECT_FALSE(engine::desktopHost(eng)->adShowing());
+    EXPECT_TRUE(shown(kStage2 + "Ads"));
+    EXPECT_FALSE(DataSaveManager::instance->stageData.dataList[2].isPlayedAds);
+}
+
+TEST_F(AdButtons, AnAdThatNeverLoadsEndsByTheTimeOutWithTheErrorText) {
+    openStageChoiceWithStage2Unlocked();
+    play("host answer silent\n");
+    click(kStage2 + "Ads");
+    wait(8.0);
+    EXPECT_EQ(text(kChoice + "AdTips"), "广告加载中...");
+    wait(1.0);
+    EXPECT_EQ(text(kChoice + "AdTips"), "广告未能加载");
+    EXPECT_TRUE(shown(kStage2 + "Ads"));
+}
+
+namespace {
+
+class HintButton : public AdButtons {
+protected:
+    void enterStage0() {
+        eng.loadSceneNow(0);
+        play("frames 2\n");
+        click("Canvas/StartButton");
+        enterStage(0);
+        readDialogue();
+    }
+    // The hint moves it under the chosen item's parent.
+    engine::GameObject& highlight() { return *GameManager::Instance->showItemEffect; }
+};
+
+}  // namespace
+
+TEST_F(HintButton, AWatchedAdHighlightsAMissingPartAndEachAdGivesOneHint) {
+    enterStage0();
+    click("Canvas/HUD/Hint/Button");
+    ASSERT_TRUE(shown("Canvas/HUD/Hint/Prompt"));
+    click("Canvas/HUD/Hint/Prompt/Confirm");
+    EXPECT_FALSE(shown("Canvas/HUD/Hint/Prompt"));
+    EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "广告加载中...");
+    EXPECT_FALSE(highlight().activeSelf());
+    wait(7.0);
+    ASSERT_TRUE(highlight().activeSelf());
+    // The last part not yet collected: the registry's last part-giving item.
+    const SceneData& registry = *SceneData::instance;
+    const engine::GameObject& part = *registry.havePartItem.back();
+    EXPECT_EQ(highlight().transform().position(), part.transform().position());
+    play("host close-ad\n");
+}
+
+TEST_F(HintButton, ANoFillAdShowsItsErrorAndGivesNoHint) {
+    enterStage0();
+    play("host answer no-fill\n");
+    click("Canvas/HUD/Hint/Button");
+    click("Canvas/HUD/Hint/Prompt/Confirm");
+    wait(1.5);
+    EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "广告未能加载");
+    EXPECT_FALSE(highlight().activeSelf());
+}
+
+TEST_F(HintButton, WithEveryPartCollectedItSaysSoAndRequestsNothing) {
+    enterStage0();
+    DataManager::instance->currentPart = DataManager::instance->maxPart;
+    click("Canvas/HUD/Hint/Button");
+    click("Canvas/HUD/Hint/Prompt/Confirm");
+    EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "已经没有广告需要观看了");
+    EXPECT_TRUE(shown("Canvas/HUD/Hint/Prompt")) << "the prompt stays";
+    wait(7.0);
+    EXPECT_FALSE(engine::desktopHost(eng)->adShowing());
+    EXPECT_FALSE(highlight().activeSelf());
+}
