@@ -3,6 +3,7 @@
 
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
+#include "engine/ui/event_system.h"
 #include "engine/platform/desktop_services.h"
 #include "engine/ui/text.h"
 #include "game/play/GameManager.h"
@@ -91,6 +92,17 @@ protected:
         enterStage(0);
         readDialogue();
     }
+    // A target or part whose centre is on the screen and under no interface element.
+    std::string itemInView() {
+        std::vector<engine::Ref<engine::GameObject>> items = SceneData::instance->targetItem;
+        for (const auto& part : SceneData::instance->onlyPartItem) items.push_back(part);
+        for (const auto& item : items) {
+            const engine::Vec3 s = GameManager::Instance->mainCamera->worldToScreenPoint(item->transform().position());
+            const bool onScreen = s.x > 0 && s.y > 0 && s.x < 1280 && s.y < 720;
+            if (onScreen && !eng.service<engine::EventSystem>().elementAt(s.xy())) return item->path();
+        }
+        return {};
+    }
     // The hint moves it under the chosen item's parent.
     engine::GameObject& highlight() { return *GameManager::Instance->showItemEffect; }
 };
@@ -105,13 +117,23 @@ TEST_F(HintButton, AWatchedAdHighlightsAMissingPartAndEachAdGivesOneHint) {
     EXPECT_FALSE(shown("Canvas/HUD/Hint/Prompt"));
     EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "广告加载中...");
     EXPECT_FALSE(highlight().activeSelf());
-    wait(7.0);
+    const std::string item = itemInView();
+    wait(3.0);
+    // The ad covers the stage: a tap on an item in view does not reach it.
+    ASSERT_TRUE(shown("AdStandIn"));
+    ASSERT_FALSE(item.empty()) << "nothing to tap in view at the start of stage 0";
+    play("tap-object " + item + "\n");
+    for (bool found : DataManager::instance->haveTarget) EXPECT_FALSE(found);
+    for (bool got : DataManager::instance->onlyHavePart) EXPECT_FALSE(got);
+    wait(4.0);
     ASSERT_TRUE(highlight().activeSelf());
     // The last part not yet collected: the registry's last part-giving item.
     const SceneData& registry = *SceneData::instance;
     const engine::GameObject& part = *registry.havePartItem.back();
     EXPECT_EQ(highlight().transform().position(), part.transform().position());
-    play("host close-ad\n");
+    click("AdStandIn/Close");
+    play("frames 1\n");
+    EXPECT_FALSE(shown("AdStandIn"));
 }
 
 TEST_F(HintButton, ANoFillAdShowsItsErrorAndGivesNoHint) {

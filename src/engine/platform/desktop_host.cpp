@@ -9,8 +9,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/ui/immediate_gui.h"
+#include "engine/platform/ad_stand_in_view.h"
 
 namespace engine {
 
@@ -56,6 +55,7 @@ void DesktopHost::call(const std::string& method, const HostArgument& argument) 
         }
     } else if (method == "ShowAd") {
         ad_ = ShownAd{mainNow_ + settings_.adSeconds};
+        if (engine_) AdStandInView::open(*engine_, weak_from_this());
         schedule(0, "ShowRewardAd", "");
     } else if (method == "ResetRewardAd") {
         // The abandoned load answers nothing any more.
@@ -128,27 +128,11 @@ int DesktopHost::adSecondsLeft() const {
 void DesktopHost::closeAd() { ad_.reset(); }
 
 void DesktopHost::attach(Engine& engine) {
+    engine_ = &engine;
     std::weak_ptr<DesktopHost> weak = weak_from_this();
-    engine.service<ImmediateGui>();
     engine.addFrameHook(90, [weak](Engine& e) {
-        if (auto host = weak.lock()) {
-            host->advanceClock(e.time().realtimeSinceStartup);
-            host->drawAd(e);
-        }
+        if (auto host = weak.lock()) host->advanceClock(e.time().realtimeSinceStartup);
     });
-}
-
-void DesktopHost::drawAd(Engine& engine) {
-    if (!ad_) return;
-    const ScreenInfo& screen = engine.service<Input>().screen();
-    const float w = static_cast<float>(screen.width);
-    const float h = static_cast<float>(screen.height);
-    ImmediateGui& gui = engine.service<ImmediateGui>();
-    const int left = adSecondsLeft();
-    gui.button({{0, 0}, {w, h}},
-               left > 0 ? "Rewarded video (desktop stand-in): " + std::to_string(left) + " s"
-                        : std::string("Rewarded video (desktop stand-in): reward earned"));
-    if (left == 0 && gui.button({{w - 220, 20}, {w - 20, 100}}, "Close")) closeAd();
 }
 
 DesktopHostSettings loadDesktopHostSettings(const std::filesystem::path& file) {

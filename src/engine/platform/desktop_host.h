@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the phone's host activity on the desktop: it answers the ad calls from a thread of its own
 // after delays, with the same messages a real host sends, and shows a "rewarded video" as a full-screen
-// stand-in with a countdown and a close button, drawn through the immediate-mode interface.
+// stand-in with a countdown and a close button (AdStandInView).
 //
 // Its delays run on the engine's real-time clock (virtual in the headless backend), which the frame loop
 // hands over once a frame; that hand-over waits until every message due by then is sent, so a headless run
@@ -48,7 +48,7 @@ public:
 
     // Main thread. Moves the host's clock on and returns once every message due by `now` was sent.
     void advanceClock(double now);
-    // Runs the clock from the engine's frame loop and draws the shown ad there.
+    // Runs the clock from the engine's frame loop and shows the ads in that engine's interface.
     void attach(Engine& engine);
 
     void setAnswer(AdAnswer answer) { settings_.answer = answer; }
@@ -73,9 +73,9 @@ private:
     };
     void schedule(double delay, std::string name, std::string data);
     void run();
-    void drawAd(Engine& engine);
 
     DesktopHostSettings settings_;
+    Engine* engine_ = nullptr;   // where shown ads appear; none before attach
     std::optional<ShownAd> ad_;  // main thread only
     double mainNow_ = 0;         // main thread's copy of the clock
 
