@@ -81,6 +81,34 @@ TEST_F(AdButtons, AnAdThatNeverLoadsEndsByTheTimeOutWithTheErrorText) {
     EXPECT_TRUE(shown(kStage2 + "Ads"));
 }
 
+struct UnlockTextCase {
+    int language;
+    std::string answer;
+    std::string text;
+};
+
+class UnlockTexts : public AdButtons, public ::testing::WithParamInterface<UnlockTextCase> {};
+
+TEST_P(UnlockTexts, TheMessageIsInTheSavedLanguage) {
+    eng.loadSceneNow(0);
+    play("frames 2\n");
+    DataSaveManager::instance->stageData.languageID = GetParam().language;
+    DataSaveManager::instance->SaveData();
+    openStageChoiceWithStage2Unlocked();
+    play("host answer " + GetParam().answer + "\n");
+    click(kStage2 + "Ads");
+    wait(7.0);
+    EXPECT_EQ(text(kChoice + "AdTips"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnlockTexts,
+                         ::testing::Values(UnlockTextCase{1, "fill", "Stage unlocked"},
+                                           UnlockTextCase{2, "fill", "ステージ解除"},
+                                           UnlockTextCase{3, "no-fill", "廣告未能加載"},
+                                           UnlockTextCase{1, "no-fill", "Ad failed to load"},
+                                           UnlockTextCase{9, "no-fill", "广告未能读取"},
+                                           UnlockTextCase{9, "fill", "关卡已解锁"}));
+
 namespace {
 
 class HintButton : public AdButtons {

@@ -1,15 +1,13 @@
 #include "engine/platform/desktop_host.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/ad_stand_in_view.h"
+#include "engine/platform/settings_file.h"
 
 namespace engine {
 
@@ -136,25 +134,14 @@ void DesktopHost::attach(Engine& engine) {
 }
 
 DesktopHostSettings loadDesktopHostSettings(const std::filesystem::path& file) {
-    DesktopHostSettings s;
-    try {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error("cannot open the file");
-        const nlohmann::json j = nlohmann::json::parse(in);
-        if (j.contains("answer")) {
-            const auto answer = adAnswerFromName(j.at("answer").get<std::string>());
-            if (!answer) throw std::runtime_error("unknown answer " + j.at("answer").dump());
-            s.answer = *answer;
-        }
+    return readSettingsFile<DesktopHostSettings>(file, "desktop host settings", [](const nlohmann::json& j,
+                                                                                  DesktopHostSettings& s) {
+        s.answer = answerSetting(j, s.answer, adAnswerFromName);
         s.initSeconds = j.value("initSeconds", s.initSeconds);
         s.loadSeconds = j.value("loadSeconds", s.loadSeconds);
         s.slowLoadSeconds = j.value("slowLoadSeconds", s.slowLoadSeconds);
         s.adSeconds = j.value("adSeconds", s.adSeconds);
-    } catch (const std::exception& e) {
-        log().warn("desktop host settings {}: {}; using the defaults", file.string(), e.what());
-        return DesktopHostSettings{};
-    }
-    return s;
+    });
 }
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #include "engine/platform/desktop_login.h"
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/platform/settings_file.h"
 
 namespace engine {
 
@@ -67,24 +64,13 @@ void DesktopLogin::currentAccount(Done done) {
 }
 
 DesktopLoginSettings loadDesktopLoginSettings(const std::filesystem::path& file) {
-    DesktopLoginSettings s;
-    try {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error("cannot open the file");
-        const nlohmann::json j = nlohmann::json::parse(in);
-        if (j.contains("answer")) {
-            const auto answer = loginAnswerFromName(j.at("answer").get<std::string>());
-            if (!answer) throw std::runtime_error("unknown answer " + j.at("answer").dump());
-            s.answer = *answer;
-        }
+    return readSettingsFile<DesktopLoginSettings>(file, "desktop login settings", [](const nlohmann::json& j,
+                                                                                    DesktopLoginSettings& s) {
+        s.answer = answerSetting(j, s.answer, loginAnswerFromName);
         s.account.unionId = j.value("unionId", s.account.unionId);
         s.account.name = j.value("name", s.account.name);
         s.loggedInAtStart = j.value("loggedInAtStart", s.loggedInAtStart);
-    } catch (const std::exception& e) {
-        log().warn("desktop login settings {}: {}; using the defaults", file.string(), e.what());
-        return DesktopLoginSettings{};
-    }
-    return s;
+    });
 }
 
 }  // namespace engine

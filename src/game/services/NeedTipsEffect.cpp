@@ -4,11 +4,10 @@
 #include "engine/core/log.h"
 #include "game/play/GameManager.h"
 #include "game/play/UIFXManager.h"
-#include "game/services/AdTextBox.h"
-#include "game/services/SdkManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 #include "game/state/TextVariant.h"
+#include "game/ui/TipBox.h"
 
 namespace {
 // The suns that stage 12's sunflowers make count as parts but have no flag.
@@ -20,10 +19,9 @@ void NeedTipsEffect::onStart() {
     // The tip box is a direct child of the button's grandparent (the HUD).
     engine::Transform* parent = transform().parent();
     engine::Transform* grandparent = parent ? parent->parent() : nullptr;
-    engine::Transform* box = grandparent ? grandparent->find("TipInfo") : nullptr;
-    if (box && box->parent() == grandparent) {
-        showTargetInfoText = engine::Ref<engine::GameObject>(&box->gameObject());
-        infoText = engine::Ref<engine::Text>(box->gameObject().getComponentInChildren<engine::Text>());
+    if (engine::GameObject* box = tipBoxUnder(grandparent)) {
+        showTargetInfoText = engine::Ref<engine::GameObject>(box);
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
     } else {
         engine::log().error("NeedTipsEffect '{}': no tip box \"TipInfo\" beside its parent", gameObject().path());
     }
@@ -32,8 +30,7 @@ void NeedTipsEffect::onStart() {
 
 void NeedTipsEffect::ChangeText(int languageID) {
     copyTextVariant(languageID, tipInfo, tipInfo_CN, tipInfo_EN, tipInfo_JP, tipInfo_TC);
-    copyTextVariant(languageID, beginText, beginText_CN, beginText_EN, beginText_JP, beginText_TC);
-    copyTextVariant(languageID, errorText, errorText_CN, errorText_EN, errorText_JP, errorText_TC);
+    copyLoadTexts(languageID);
 }
 
 void NeedTipsEffect::Needhelp() {
@@ -63,37 +60,23 @@ void NeedTipsEffect::NeedItemEffectSwitch() {
         showAdText(showTargetInfoText.get(), infoText.get(), tipInfo);
         return;
     }
-    // Both callbacks may come after the stage was left: they hold weak references only.
     engine::Ref<GameManager> stage = GameManager::Instance;
-    engine::Ref<NeedTipsEffect> self(this);
-    SdkManager::Instance(engine()).RequestAndPlayRewardAd(
-        [stage] {
-            if (stage) stage->StartEffectTips();
-        },
-        [self](ERewardLoadStatus status) {
-            if (self) self->OnLoadAd(status);
-        },
-        nullptr, "");
+    requestRewardAd([stage] {
+        if (stage) stage->StartEffectTips();
+    });
     if (getAdsTips) getAdsTips->setActive(false);
 }
 
 void NeedTipsEffect::OnLoadAd(ERewardLoadStatus status) {
-    showLoadState(status, showTargetInfoText.get(), infoText.get(), beginText, errorText);
+    showLoadState(status, showTargetInfoText.get(), infoText.get());
 }
 
 ENGINE_REGISTER(NeedTipsEffect) {
-    type.field("tipInfo_CN", &NeedTipsEffect::tipInfo_CN)
+    type.base<RewardAdButton>()
+        .field("tipInfo_CN", &NeedTipsEffect::tipInfo_CN)
         .field("tipInfo_EN", &NeedTipsEffect::tipInfo_EN)
         .field("tipInfo_JP", &NeedTipsEffect::tipInfo_JP)
         .field("tipInfo_TC", &NeedTipsEffect::tipInfo_TC)
-        .field("beginText_CN", &NeedTipsEffect::beginText_CN)
-        .field("beginText_EN", &NeedTipsEffect::beginText_EN)
-        .field("beginText_JP", &NeedTipsEffect::beginText_JP)
-        .field("beginText_TC", &NeedTipsEffect::beginText_TC)
-        .field("errorText_CN", &NeedTipsEffect::errorText_CN)
-        .field("errorText_EN", &NeedTipsEffect::errorText_EN)
-        .field("errorText_JP", &NeedTipsEffect::errorText_JP)
-        .field("errorText_TC", &NeedTipsEffect::errorText_TC)
         .field("getAdsTips", &NeedTipsEffect::getAdsTips)
         .method("Needhelp", &NeedTipsEffect::Needhelp)
         .method("CloeseThis", &NeedTipsEffect::CloeseThis)

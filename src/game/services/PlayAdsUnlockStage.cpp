@@ -2,8 +2,6 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/log.h"
-#include "game/services/AdTextBox.h"
-#include "game/services/SdkManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/TextVariant.h"
 
@@ -13,26 +11,19 @@ void PlayAdsUnlockStage::onStart() {
 }
 
 void PlayAdsUnlockStage::ChangeText(int languageID) {
-    copyTextVariant(languageID, beginText, beginText_CN, beginText_EN, beginText_JP, beginText_TC);
-    copyTextVariant(languageID, errorText, errorText_CN, errorText_EN, errorText_JP, errorText_TC);
+    copyLoadTexts(languageID);
     copyTextVariant(languageID, successText, successText_CN, successText_EN, successText_JP, successText_TC);
 }
 
 void PlayAdsUnlockStage::UnlockStage() {
-    // The panel may be closed before the ad answers: the callbacks hold a weak reference only.
     engine::Ref<PlayAdsUnlockStage> self(this);
-    SdkManager::Instance(engine()).RequestAndPlayRewardAd(
-        [self] {
-            if (self) self->OnSuccess();
-        },
-        [self](ERewardLoadStatus status) {
-            if (self) self->OnLoadAd(status);
-        },
-        nullptr, "");
+    requestRewardAd([self] {
+        if (self) self->OnSuccess();
+    });
 }
 
 void PlayAdsUnlockStage::OnLoadAd(ERewardLoadStatus status) {
-    showLoadState(status, tipsUI.get(), tipTextUI.get(), beginText, errorText);
+    showLoadState(status, tipsUI.get(), tipTextUI.get());
 }
 
 void PlayAdsUnlockStage::OnSuccess() {
@@ -52,17 +43,10 @@ void PlayAdsUnlockStage::OnSuccess() {
 }
 
 ENGINE_REGISTER(PlayAdsUnlockStage) {
-    type.field("stageIndex", &PlayAdsUnlockStage::stageIndex)
+    type.base<RewardAdButton>()
+        .field("stageIndex", &PlayAdsUnlockStage::stageIndex)
         .field("stageBN", &PlayAdsUnlockStage::stageBN)
         .field("tipsUI", &PlayAdsUnlockStage::tipsUI)
-        .field("beginText_CN", &PlayAdsUnlockStage::beginText_CN)
-        .field("beginText_EN", &PlayAdsUnlockStage::beginText_EN)
-        .field("beginText_JP", &PlayAdsUnlockStage::beginText_JP)
-        .field("beginText_TC", &PlayAdsUnlockStage::beginText_TC)
-        .field("errorText_CN", &PlayAdsUnlockStage::errorText_CN)
-        .field("errorText_EN", &PlayAdsUnlockStage::errorText_EN)
-        .field("errorText_JP", &PlayAdsUnlockStage::errorText_JP)
-        .field("errorText_TC", &PlayAdsUnlockStage::errorText_TC)
         .field("successText_CN", &PlayAdsUnlockStage::successText_CN)
         .field("successText_EN", &PlayAdsUnlockStage::successText_EN)
         .field("successText_JP", &PlayAdsUnlockStage::successText_JP)

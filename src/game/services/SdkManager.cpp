@@ -8,6 +8,17 @@
 namespace {
 // The service check runs after the frame's routines, like an awaited delay that resumes there.
 constexpr int kTimeoutHookOrder = 80;
+
+// A platform without a login service: nobody is logged in, and nobody can log in.
+class NoLoginService : public engine::LoginSdk {
+public:
+    void init(const engine::LoginOptions&) override {}
+    void login(const std::vector<std::string>&, Done done) override {
+        done({engine::LoginResult::Kind::Failed, std::nullopt, "no login service on this platform"});
+    }
+    void currentAccount(Done done) override { done({}); }
+    void logout() override {}
+};
 }  // namespace
 
 SdkManager& SdkManager::Instance(engine::Engine& engine) { return engine.service<SdkManager>(); }
@@ -22,7 +33,7 @@ SdkManager::SdkManager(engine::Engine& engine) : engine_(engine) {
     coreOptions.region = engine::LoginRegion::MainlandChina;
     coreOptions.preferredLanguage = "zh_Hans";
 
-    login_ = hosts.loginSdk;
+    login_ = hosts.loginSdk ? hosts.loginSdk : std::make_shared<NoLoginService>();
     m_objSdkForAndroid = std::make_unique<SDKForAndroid>(hosts.currentActivity, engine.mainThread());
     AndroidSDKListener& listener = m_objSdkForAndroid->Listener();
     listener.AddListener("InitAdBack", [this](const std::string& d) { OnInitAdBack(d); });
@@ -135,17 +146,10 @@ void SdkManager::OnInitAdBack(const std::string&) {
 
 // ------------------------------------------------------------------ login
 
-void SdkManager::InitLogin() {
-    if (login_) login_->init(coreOptions);
-}
+void SdkManager::InitLogin() { login_->init(coreOptions); }
 
 std::shared_ptr<engine::Pending<SdkManager::Account>> SdkManager::Login() {
     auto result = std::make_shared<engine::Pending<Account>>();
-    if (!login_) {
-        engine::log().info("登录失败，出现异常：{}", "no login service on this platform");
-        result->resolve(std::nullopt);
-        return result;
-    }
     const std::vector<std::string> scopes{"public_profile"};
     login_->login(scopes, [result](engine::LoginResult r) {
         using Kind = engine::LoginResult::Kind;
@@ -166,11 +170,6 @@ std::shared_ptr<engine::Pending<SdkManager::Account>> SdkManager::Login() {
 
 std::shared_ptr<engine::Pending<SdkManager::Account>> SdkManager::CheckLoginStatus() {
     auto result = std::make_shared<engine::Pending<Account>>();
-    if (!login_) {
-        engine::log().info("获取用户信息失败 {}", "no login service on this platform");
-        result->resolve(std::nullopt);
-        return result;
-    }
     login_->currentAccount([result](engine::LoginResult r) {
         if (r.kind == engine::LoginResult::Kind::Failed || r.kind == engine::LoginResult::Kind::Cancelled)
             engine::log().info("获取用户信息失败 {}", r.error);
@@ -179,8 +178,6 @@ std::shared_ptr<engine::Pending<SdkManager::Account>> SdkManager::CheckLoginStat
     return result;
 }
 
-void SdkManager::Logout() {
-    if (login_) login_->logout();
-}
+void SdkManager::Logout() { login_->logout(); }
 
 void SdkManager::RequestPermission() { m_objSdkForAndroid->Call("RequestPermission", std::string()); }

@@ -31,7 +31,6 @@ std::filesystem::path DataSaveManager::savePath() {
 void DataSaveManager::wake() {
     instance = engine::Ref<DataSaveManager>(this);
     LoadData();
-    initPlatformServices();
 }
 
 // Asks the platform services to initialise ads (with no callback) and then the login SDK.

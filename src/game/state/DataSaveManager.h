@@ -16,6 +16,7 @@ public:
 
     DataSaveManager() = default;
 
+    // Registers this manager and reads the save file. The engine's wake then starts the platform services.
     void wake();
 
     void LoadData();
@@ -32,7 +33,11 @@ public:
     static std::filesystem::path savePath();
 
 protected:
-    void onWake() override { wake(); }
+    // The platform services come up only on a manager that lives on a scene object.
+    void onWake() override {
+        wake();
+        initPlatformServices();
+    }
 
 private:
     void ResetStageKeepAds(int c, int t);

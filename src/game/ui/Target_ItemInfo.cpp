@@ -7,15 +7,15 @@
 #include "game/state/TextVariant.h"
 #include "game/ui/CountDownForTargetTip.h"
 #include "game/ui/ShakeOnce.h"
+#include "game/ui/TipBox.h"
 
 void Target_ItemInfo::onStart() {
     // The tip box sits beside the strip, five levels above each icon copy.
     engine::Transform* ancestor = &transform();
     for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->parent();
-    engine::Transform* box = ancestor ? ancestor->find("TipInfo") : nullptr;
-    if (box && box->parent() == ancestor) {
-        showTargetInfoText = engine::Ref<engine::GameObject>(&box->gameObject());
-        infoText = engine::Ref<engine::Text>(box->gameObject().getComponentInChildren<engine::Text>());
+    if (engine::GameObject* box = tipBoxUnder(ancestor)) {
+        showTargetInfoText = engine::Ref<engine::GameObject>(box);
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
     } else {
         engine::log().error("Target_ItemInfo '{}': no tip box \"TipInfo\" five levels up", gameObject().path());
     }
