@@ -59,6 +59,18 @@ TEST_F(AdButtons, AWatchedAdMarksTheStageSwapsTheButtonAndSaves) {
     EXPECT_FALSE(shown(kStage2 + "Ads"));
 }
 
+TEST_F(AdButtons, AnAdWatchedAfterThePanelWasClosedStillUnlocksTheStage) {
+    openStageChoiceWithStage2Unlocked();
+    click(kStage2 + "Ads");
+    click(kChoice + "Back");
+    ASSERT_FALSE(shown("Canvas/Panels/ChooseStageMenu"));
+    wait(7.0);
+    EXPECT_TRUE(savedAdWatched(2));
+    click("AdStandIn/Close");
+    click("Canvas/StartButton");
+    EXPECT_TRUE(shown(kStage2 + "Play"));
+}
+
 TEST_F(AdButtons, ANoFillAdShowsItsErrorTextAndChangesNothing) {
     openStageChoiceWithStage2Unlocked();
     play("host answer no-fill\n");

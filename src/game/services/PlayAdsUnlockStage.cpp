@@ -17,9 +17,25 @@ void PlayAdsUnlockStage::ChangeText(int languageID) {
 
 void PlayAdsUnlockStage::UnlockStage() {
     engine::Ref<PlayAdsUnlockStage> self(this);
-    requestRewardAd([self] {
-        if (self) self->OnSuccess();
+    const int stage = stageIndex;
+    requestRewardAd([self, stage] {
+        if (self) {
+            self->OnSuccess();
+        } else if (markAdWatched(stage)) {
+            // The panel was closed while the ad loaded: the reward the player earned is kept all the same.
+            DataSaveManager::instance->SaveData();
+        }
     });
+}
+
+bool PlayAdsUnlockStage::markAdWatched(int stage) {
+    DataSaveManager* save = DataSaveManager::instance.get();
+    if (!save || stage < 0 || static_cast<std::size_t>(stage) >= save->stageData.dataList.size()) {
+        engine::log().error("PlayAdsUnlockStage: no save record for stage {}", stage);
+        return false;
+    }
+    save->stageData.dataList[static_cast<std::size_t>(stage)].isPlayedAds = true;
+    return true;
 }
 
 void PlayAdsUnlockStage::OnLoadAd(ERewardLoadStatus status) {
@@ -27,19 +43,14 @@ void PlayAdsUnlockStage::OnLoadAd(ERewardLoadStatus status) {
 }
 
 void PlayAdsUnlockStage::OnSuccess() {
-    DataSaveManager* save = DataSaveManager::instance.get();
-    if (!save || stageIndex < 0 || static_cast<std::size_t>(stageIndex) >= save->stageData.dataList.size()) {
-        engine::log().error("PlayAdsUnlockStage '{}': no save record for stage {}", gameObject().path(), stageIndex);
-        return;
-    }
-    save->stageData.dataList[static_cast<std::size_t>(stageIndex)].isPlayedAds = true;
+    if (!markAdWatched(stageIndex)) return;
     gameObject().setActive(false);
     showAdText(tipsUI.get(), tipTextUI.get(), successText);
     if (stageBN) {
         stageBN->gameObject().setActive(true);
         stageBN->setInteractable(true);
     }
-    save->SaveData();
+    DataSaveManager::instance->SaveData();
 }
 
 ENGINE_REGISTER(PlayAdsUnlockStage) {

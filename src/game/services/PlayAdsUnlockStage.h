@@ -27,6 +27,8 @@ protected:
 
 private:
     void OnSuccess();
+    // Marks the stage's record ad-watched; false (and logged) when there is no such record.
+    static bool markAdWatched(int stage);
     void ChangeText(int languageID);
 
     engine::Ref<engine::Text> tipTextUI;
