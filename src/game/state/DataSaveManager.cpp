@@ -30,6 +30,7 @@ std::filesystem::path DataSaveManager::savePath() {
 
 void DataSaveManager::wake() {
     instance = engine::Ref<DataSaveManager>(this);
+    removeStaleTempFiles();
     LoadData();
 }
 
@@ -38,6 +39,16 @@ void DataSaveManager::initPlatformServices() {
     SdkManager& services = SdkManager::Instance(engine());
     services.InitAd(nullptr);
     services.InitLogin();
+}
+
+// Saves cut off by a kill leave their temporary files behind; no save runs yet while the manager wakes.
+void DataSaveManager::removeStaleTempFiles() {
+    try {
+        int removed = engine::removeStaleTempFiles(savePath());
+        if (removed > 0) spdlog::info("save file: removed {} temporary file(s) of unfinished saves", removed);
+    } catch (const engine::StorageError&) {
+        // No data folder: LoadData says so.
+    }
 }
 
 void DataSaveManager::LoadData() {

@@ -42,6 +42,7 @@ protected:
 private:
     void ResetStageKeepAds(int c, int t);
     void unlockAll(bool withAds);
+    void removeStaleTempFiles();
     void useFirstRunRecords();
     void initPlatformServices();
 };
