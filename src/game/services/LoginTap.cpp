@@ -27,11 +27,13 @@ void LoginTap::showTips(const std::string& text) {
     if (tipTextUI) tipTextUI->setText(text);
 }
 
+// The wait holds a plain pointer: g++ 12 can destroy a co_await temporary's captures twice, and the routine's
+// own `account` keeps the answer alive anyway.
 engine::Routine LoginTap::checkLoginState() {
     if (isLogin) co_return;
     engine::log().info("ExecuteLoginFlow");
     auto account = SdkManager::Instance(engine()).CheckLoginStatus();
-    co_await engine::waitUntil([account] { return account->done(); });
+    co_await engine::waitUntil([answer = account.get()] { return answer->done(); });
     if (account->value()) {
         if (loginTap) loginTap->setActive(false);
         showTips(loginTextSuccess);
@@ -45,7 +47,7 @@ engine::Routine LoginTap::checkLoginState() {
 engine::Routine LoginTap::tapLogin() {
     SdkManager& services = SdkManager::Instance(engine());
     auto account = services.Login();
-    co_await engine::waitUntil([account] { return account->done(); });
+    co_await engine::waitUntil([answer = account.get()] { return answer->done(); });
     if (account->value()) {
         showTips(loginTextSuccess);
         if (loginTap) loginTap->setActive(false);

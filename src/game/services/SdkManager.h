@@ -18,7 +18,6 @@
 
 namespace engine {
 class Engine;
-class LoginSdk;
 }  // namespace engine
 
 class SdkManager {
