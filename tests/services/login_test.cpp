@@ -186,3 +186,36 @@ TEST(TitleLoginAtStart, AnAccountAlreadyLoggedInHidesTheButtonAtStart) {
     engine::setDataFolder({});
     std::filesystem::remove_all(dir);
 }
+
+TEST(DesktopLoginMemory, TheLoggedInAccountIsRememberedBetweenRunsUntilLogout) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("lookout-login-memory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove(file);
+    auto currentAccountOf = [&](engine::DesktopLogin& login, engine::Engine& eng) {
+        std::optional<engine::LoginAccount> got;
+        login.currentAccount([&](engine::LoginResult r) { got = r.account; });
+        eng.step(1.0 / 60);
+        return got;
+    };
+    {
+        engine::Engine eng;
+        engine::DesktopLogin login(eng.mainThread(), {}, file);
+        login.init({"id", "token"});
+        EXPECT_FALSE(currentAccountOf(login, eng));
+        login.login({"public_profile"}, nullptr);
+        eng.step(1.0 / 60);
+    }
+    const std::string kept = engine::readTextFile(file);
+    EXPECT_NE(kept.find("desktop-player-0001"), std::string::npos);
+    EXPECT_EQ(kept.find("token"), std::string::npos);
+    {
+        engine::Engine eng;
+        engine::DesktopLogin login(eng.mainThread(), {}, file);
+        const auto account = currentAccountOf(login, eng);
+        ASSERT_TRUE(account);
+        EXPECT_EQ(account->name, "Desktop Player");
+        login.logout();
+        EXPECT_FALSE(currentAccountOf(login, eng));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+}

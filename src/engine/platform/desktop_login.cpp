@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/platform/settings_file.h"
+#include "engine/storage/text_file.h"
 
 namespace engine {
 
@@ -14,8 +15,37 @@ std::optional<LoginAnswer> loginAnswerFromName(std::string_view name) {
     return std::nullopt;
 }
 
-DesktopLogin::DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings)
-    : mainThread_(mainThread), settings_(std::move(settings)), loggedIn_(settings_.loggedInAtStart) {}
+DesktopLogin::DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings,
+                           std::filesystem::path rememberIn)
+    : mainThread_(mainThread),
+      settings_(std::move(settings)),
+      rememberIn_(std::move(rememberIn)),
+      loggedIn_(settings_.loggedInAtStart) {
+    if (rememberIn_.empty() || !std::filesystem::exists(rememberIn_)) return;
+    try {
+        const nlohmann::json j = nlohmann::json::parse(readTextFile(rememberIn_));
+        settings_.account = {j.at("unionId").get<std::string>(), j.at("name").get<std::string>()};
+        loggedIn_ = true;
+    } catch (const std::exception& e) {
+        log().warn("desktop login: the remembered account {} is not readable ({}); nobody is logged in",
+                   rememberIn_.string(), e.what());
+    }
+}
+
+void DesktopLogin::remember(const LoginAccount& account) {
+    if (rememberIn_.empty()) return;
+    try {
+        writeTextFileAtomic(rememberIn_, nlohmann::json{{"unionId", account.unionId}, {"name", account.name}}.dump());
+    } catch (const std::exception& e) {
+        log().warn("desktop login: cannot remember the account: {}", e.what());
+    }
+}
+
+void DesktopLogin::logout() {
+    loggedIn_ = false;
+    std::error_code ec;
+    if (!rememberIn_.empty()) std::filesystem::remove(rememberIn_, ec);
+}
 
 void DesktopLogin::init(const LoginOptions& options) {
     if (options.clientId.empty() || options.clientToken.empty())
@@ -39,6 +69,7 @@ void DesktopLogin::login(const std::vector<std::string>& scopes, Done done) {
     switch (settings_.answer) {
         case LoginAnswer::Success:
             loggedIn_ = true;
+            remember(settings_.account);
             result.kind = LoginResult::Kind::Account;
             result.account = settings_.account;
             break;

@@ -1,7 +1,8 @@
 #pragma once
 // Stands in for the account-login SDK on the desktop: it logs in the account its settings name, or answers
 // as they say (no account, a cancel, a failure). Every result arrives on the main thread in the next frame,
-// as the real SDK's awaited results do.
+// as the real SDK's awaited results do. Like the real SDK it remembers the logged-in account between runs,
+// in a small file (the account's id and name only).
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -22,12 +23,14 @@ struct DesktopLoginSettings {
 
 class DesktopLogin : public LoginSdk {
 public:
-    DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings = {});
+    // `rememberIn` empty: nothing is remembered between runs.
+    DesktopLogin(MainThreadDispatcher& mainThread, DesktopLoginSettings settings = {},
+                 std::filesystem::path rememberIn = {});
 
     void init(const LoginOptions& options) override;
     void login(const std::vector<std::string>& scopes, Done done) override;
     void currentAccount(Done done) override;
-    void logout() override { loggedIn_ = false; }
+    void logout() override;
 
     void setAnswer(LoginAnswer answer) { settings_.answer = answer; }
     bool loggedIn() const { return loggedIn_; }
@@ -36,8 +39,11 @@ public:
 private:
     void later(LoginResult result, Done done);
 
+    void remember(const LoginAccount& account);
+
     MainThreadDispatcher& mainThread_;
     DesktopLoginSettings settings_;
+    std::filesystem::path rememberIn_;
     bool loggedIn_;
     bool initialised_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
 
 namespace engine {
 
@@ -10,8 +12,14 @@ void installDesktopStandIns(Engine& engine) {
     auto host = std::make_shared<DesktopHost>(loadDesktopHostSettings(Assets::fullPath("config/desktop-host.json")));
     host->attach(engine);
     hosts.currentActivity = host;
+    std::filesystem::path remember;
+    try {
+        remember = dataFolder() / "desktop-login-account.json";
+    } catch (const std::exception& e) {
+        log().warn("desktop login: no data folder to remember the account in: {}", e.what());
+    }
     hosts.loginSdk = std::make_shared<DesktopLogin>(
-        engine.mainThread(), loadDesktopLoginSettings(Assets::fullPath("config/desktop-login.json")));
+        engine.mainThread(), loadDesktopLoginSettings(Assets::fullPath("config/desktop-login.json")), remember);
 }
 
 std::shared_ptr<DesktopHost> desktopHost(Engine& engine) {
