@@ -12,6 +12,7 @@
 #include "game/services/SdkManager.h"
 #include "game/services/ServiceIdentifiers.h"
 #include "game/state/DataSaveManager.h"
+#include "services/services_test_support.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ TEST(TitleLoginAtStart, AnAccountAlreadyLoggedInHidesTheButtonAtStart) {
     settings.loggedInAtStart = true;
     eng.service<engine::PlatformHosts>().loginSdk =
         std::make_shared<engine::DesktopLogin>(eng.mainThread(), settings);
+    std::vector<std::string> hostCalls;
+    eng.service<engine::PlatformHosts>().currentActivity = std::make_shared<ScriptedHost>(hostCalls);
     const auto dir = std::filesystem::temp_directory_path() / "lookout-login-at-start";
     std::filesystem::remove_all(dir);
     engine::setDataFolder(dir);
@@ -182,6 +185,9 @@ TEST(TitleLoginAtStart, AnAccountAlreadyLoggedInHidesTheButtonAtStart) {
     EXPECT_FALSE(eng.find("Canvas/Login/Button")->activeInHierarchy());
     EXPECT_EQ(eng.find("Canvas/Login/Tips")->getComponent<engine::Text>()->text(), "登录成功");
     EXPECT_TRUE(LoginTap::loggedIn());
+    EXPECT_THAT(hostCalls, ::testing::Contains(::testing::StartsWith("InitAd")));
+    EXPECT_THAT(hostCalls, ::testing::Not(::testing::Contains(::testing::StartsWith("RequestPermission"))))
+        << "only a login from the button asks for the permission";
     LoginTap::forgetLoginForNewRun();
     engine::setDataFolder({});
     std::filesystem::remove_all(dir);
