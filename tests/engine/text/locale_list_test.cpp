@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/dialogue/locale_list.h"
-#include "log_capture.h"
+#include "engine/text/locale_list.h"
+#include "engine/dialogue/log_capture.h"
 
 namespace engine {
 namespace {
