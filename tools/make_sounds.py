@@ -171,6 +171,13 @@ def music():
          [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.05, lead=(1.0, 0.0, 0.4, 0.0, 0.15), lead_decay=0.18)
 
 
+def about_music():
+    # About page: a gentle lullaby in G major, G Em C D, 96 bpm, 10 s, soft lead and wide pad.
+    chords = [(43, 47, 50), (40, 43, 47), (36, 40, 43), (38, 42, 45)]
+    tune = [(0, 74, 2), (2, 79, 2), (4, 78, 3), (7, 76, 1), (8, 76, 2), (10, 72, 2), (12, 74, 4)]
+    song("music_about.wav", 96, chords, tune, [(0, 0)], pad_amp=0.12, lead=(1.0, 0.2), lead_decay=0.8)
+
+
 # ---- ambience loops ----
 
 def crossfade_loop(samples, fade):
@@ -224,5 +231,6 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     effects()
     music()
+    about_music()
     waves()
     crowd()
