@@ -122,6 +122,16 @@ TEST_F(TitleMenuTest, RefusingTheQuestionDoesNothingAndTheNextQuitHoldsOnlyItsOw
     EXPECT_TRUE(pending().OnCallEvent.empty());
 }
 
+TEST_F(TitleMenuTest, APressWhileTheDialogIsOpenAddsNothingToItsQuestion) {
+    toTitle();
+    click("Canvas/Clean");
+    menu().Quit();  // the dim covers the buttons; a binding could still call it
+    EXPECT_EQ(pending().OnCallEvent.size(), 1u);
+    EXPECT_EQ(textOf("Canvas/Panels/DoubleCheck/Question"), ui("title.cleanQuestion", "CN"));
+    click("Canvas/Panels/DoubleCheck/Yes");
+    EXPECT_FALSE(runner.quitRequested()) << "yes to the clean question does not quit";
+}
+
 TEST_F(TitleMenuTest, ConfirmingTheCleanRestartsTheStagesAndKeepsTheSettings) {
     toTitle();
     DataList& d = DataSaveManager::instance->stageData;

@@ -86,13 +86,16 @@ void StartMenu::About() {
 void StartMenu::ask(std::function<void()> action, const std::string& question) {
     BasePanel* dialog = open(UIManager::UIPassDoubleCheck);
     click();
+    // Already open (or not to be opened): a yes there answers the question it shows, so nothing joins it.
+    if (!dialog) {
+        engine::log().warn("StartMenu: the confirm dialog is already open; this press asks nothing");
+        return;
+    }
     try {
         if (CallbackAO* pending = doubleCheck.get()) pending->OnCallEvent.AddListener(std::move(action));
     } catch (const std::exception& e) {
         engine::log().error("StartMenu: the confirm dialog's action asset is not readable: {}", e.what());
     }
-    // Already open: the question stands as it was, and the chain now holds this action too.
-    if (!dialog) return;
     if (auto* label = dialog->gameObject().getComponentInChildren<engine::Text>())
         label->setText(question);
     else
