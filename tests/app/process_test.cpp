@@ -100,4 +100,11 @@ TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
     EXPECT_FALSE(saved["dataList"][2]["isUnlock"]);
 }
 
+TEST_F(ProcessTest, QuittingThroughTheTitlesQuestionEndsTheRunWithExitZero) {
+    const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 0";
+    ASSERT_EQ(lookout(args, "frames 5\nclick Canvas/Quit\nclick Canvas/Panels/DoubleCheck/Yes\ndump save\n"), 0)
+        << read("err.txt");
+    EXPECT_EQ(read("out.txt"), "") << "the lines after the quit do not run";
+}
+
 }  // namespace
