@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content_flow_support.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_settings.h"
@@ -211,9 +212,12 @@ TEST_F(TitleMenuTest, AboutPlaysItsMusicCyclesTheFacesAndCopiesTheContact) {
     click("Canvas/About");
     EXPECT_EQ(music().clip.path(), "Sounds/music_about.wav");
     const std::string face = "Canvas/Panels/About/Face";
+    auto& animator = *obj(face).getComponent<engine::Animator>();
+    EXPECT_EQ(animator.currentState(), "idle");
     for (const char* expected : {"face_1", "face_2", "face_0", "face_1"}) {
         click(face);
         EXPECT_EQ(obj(face).getComponent<engine::Image>()->sprite.path(), fmt::format("Sprites/UI/{}.svg", expected));
+        EXPECT_EQ(animator.currentState(), "about_taface");
     }
     click("Canvas/Panels/About/Copy");
     EXPECT_EQ(eng.service<engine::Application>().clipboard(), textOf("Canvas/Panels/About/Mail"));
