@@ -70,8 +70,9 @@ TEST(CaptionsTest, EveryFixedCaptionIsALocalisedLabel) {
     const std::vector<Label> labels = labelsOfTheGame(docs);
     ASSERT_GT(labels.size(), 50u);
     for (const Label& l : labels)
-        if (hasWords(l.text))
+        if (hasWords(l.text)) {
             EXPECT_NE(l.localized, nullptr) << l.file << ": '" << l.path << "' shows \"" << l.text << "\" in every language";
+        }
 }
 
 TEST(CaptionsTest, EveryLocalisedLabelHasItsTextInAllFourLanguages) {

@@ -178,8 +178,9 @@ TEST_F(TitleMenuTest, EverySettingAppliesAtOnceAndIsInTheFileRightAfter) {
         obj(panel + c.slider).getComponent<engine::Slider>()->setValue(c.value);
         EXPECT_FLOAT_EQ(saved().*c.setting, c.value);
         for (engine::AudioSource* s : c.sources) EXPECT_FLOAT_EQ(s->volume, c.value);
-        if (c.sources.empty() || c.sources[0] != audio.FXSource.get())
+        if (c.sources.empty() || c.sources[0] != audio.FXSource.get()) {
             EXPECT_FLOAT_EQ(audio.FXSource->volume, untouchedEffects) << "only its own channels change";
+        }
     }
     const struct {
         const char* toggle;
