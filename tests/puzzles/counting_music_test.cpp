@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animator.h"
 #include "game/play/PoolManager.h"
 #include "game/puzzles/ActionObj_ClickClickClick.h"
@@ -155,6 +157,18 @@ TEST_F(PuzzleTest, WatcherGivesTheCharacterItsDoneHintOnceTheObjectIsDone) {
     EXPECT_EQ(comp<Click_HaveTips>("Items/Char").tipsInfo, "the drum is loud");
     EXPECT_FALSE(shown("DrumWatcher"));
     EXPECT_EQ(picture("Items/Drum"), kStar);
+}
+
+TEST_F(PuzzleTest, WatcherWithALanguageOutsideTheFourHasNoTextAndEmptiesTheHint) {
+    enter();
+    nlohmann::json saved = nlohmann::json::parse(saveText());
+    saved["languageID"] = 7;
+    putSave(saved.dump());
+    reenter();
+    EXPECT_EQ(comp<Click_HaveTips>("Items/Char").tipsInfo, "plain hint");
+    for (int i = 0; i < 3; ++i) tapAndSettle("Items/Drum");
+    EXPECT_EQ(comp<Click_HaveTips>("Items/Char").tipsInfo, "");
+    EXPECT_FALSE(shown("DrumWatcher"));
 }
 
 }  // namespace
