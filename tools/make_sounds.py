@@ -227,6 +227,70 @@ def crowd():
     write("amb_stage01_crowd.wav", crossfade_loop(out, fade), 0.45)
 
 
+# ---- stages 2, 4 and 6 ----
+
+def puzzle_stage_music():
+    # Stage 2, attic toy room: a music-box waltz feel in G major, G Em C D, 96 bpm, 20 s.
+    chords = [(43, 47, 50), (40, 43, 47), (48, 52, 55), (50, 54, 57)] * 2
+    tune = [(0, 79, 2), (2, 83, 2), (4, 81, 4), (8, 79, 2), (10, 76, 2), (12, 74, 4), (16, 72, 2), (18, 76, 2),
+            (20, 79, 4), (24, 78, 2), (26, 81, 2), (28, 79, 4)]
+    song("music_stage02.wav", 96, chords, tune, [(0, 0), (2, 2)], pad_amp=0.07, lead=(1.0, 0.0, 0.3), lead_decay=0.5)
+    # The radio's rock style: the same chords driven hard, 140 bpm.
+    tune = [(i, n, 1) for i, n in enumerate([67, 70, 72, 70, 67, 0, 74, 72] * 4) if n]
+    song("music_stage02_rock.wav", 140, chords, tune, [(0, 0), (0.5, 0), (1, 2), (1.5, 0), (2, 0), (2.5, 0), (3, 2),
+         (3.5, 1)], pad_amp=0.04, lead=(1.0, 0.6, 0.5, 0.4, 0.3), lead_decay=0.12)
+    # Stage 4, clock tower: D minor, Dm Bb Gm A, 100 bpm, ticking bass.
+    chords = [(50, 53, 57), (46, 50, 53), (43, 46, 50), (45, 49, 52)] * 2
+    tune = [(0, 74, 2), (2, 77, 2), (4, 76, 2), (6, 74, 2), (8, 70, 4), (12, 69, 4), (16, 67, 2), (18, 70, 2),
+            (20, 74, 4), (24, 73, 2), (26, 76, 2), (28, 74, 4)]
+    song("music_stage04.wav", 100, chords, tune, [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.06,
+         lead=(1.0, 0.2, 0.2), lead_decay=0.4)
+    # Stage 6, night garden: slow E-flat major, Eb Cm Ab Bb, 76 bpm.
+    chords = [(51, 55, 58), (48, 51, 55), (44, 48, 51), (46, 50, 53)]
+    tune = [(0, 75, 3), (3, 79, 1), (4, 82, 4), (8, 80, 3), (11, 79, 1), (12, 77, 4)]
+    song("music_stage06.wav", 76, chords, tune, [(0, 0)], pad_amp=0.1, lead=(1.0, 0.1), lead_decay=0.7)
+
+
+def ticking():
+    """Clockwork: a tick and a tock each second over a low hum, 12 s loop."""
+    seconds = 12.0
+    buf = buffer(seconds)
+    for i in range(int(seconds * 2)):
+        add_tone(buf, i * 0.5, 0.06, 2400 if i % 2 else 1800, 0.3, attack=0.001, decay=0.015, harmonics=(1.0, 0.5))
+    add_tone(buf, 0, seconds, 55, 0.05, attack=0.5, decay=None, harmonics=(1.0, 0.3), wrap=True)
+    write("amb_stage04_clock.wav", buf, 0.4)
+
+
+def night():
+    """Crickets and a soft breeze, 12 s loop."""
+    seconds, fade = 12.0, int(1.0 * RATE)
+    n = int(seconds * RATE) + fade
+    rnd = random.Random(30)
+    out, wind = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        wind = 0.995 * wind + 0.005 * rnd.uniform(-1, 1)
+        chirp = math.sin(2 * math.pi * 4200 * t) * max(0.0, math.sin(2 * math.pi * 30 * t)) ** 4
+        gate = max(0.0, math.sin(2 * math.pi * 0.7 * t)) ** 2
+        out.append(wind * 4.0 + chirp * gate * 0.25)
+    write("amb_stage06_night.wav", crossfade_loop(out, fade), 0.4)
+
+
+def attic():
+    """A quiet attic: rain on the roof and a creak now and then, 12 s loop."""
+    seconds, fade = 12.0, int(1.0 * RATE)
+    n = int(seconds * RATE) + fade
+    rnd = random.Random(40)
+    out, rain = [], 0.0
+    for i in range(n):
+        rain = 0.6 * rain + 0.4 * rnd.uniform(-1, 1)
+        drop = rnd.uniform(-1, 1) if rnd.random() < 0.002 else 0.0
+        out.append(rain * 0.25 + drop)
+    for at in (2.1, 7.6):
+        add_tone(out, at, 0.6, 180, 0.2, attack=0.1, decay=0.3, harmonics=(1.0, 0.5, 0.3), bend=-40)
+    write("amb_stage02_attic.wav", crossfade_loop(out, fade), 0.4)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     effects()
@@ -234,3 +298,7 @@ if __name__ == "__main__":
     about_music()
     waves()
     crowd()
+    puzzle_stage_music()
+    ticking()
+    night()
+    attic()

@@ -286,7 +286,7 @@ void GameManager::ItemHaveTips() {
         GetTips(c->tipsInfo, o);
         startRoutine(CountTimeForTips(engine::Ref<Click_HaveTips>(c), 3));
     }
-    // The progress counter of a collect-all puzzle comes with the puzzle's target class.
+    if (c->haveNeedNum) c->ShowNeedNum(o.transform());
     const int i = c->index;
     if (i == -1) return;
     if (!validSlot(live->havePart, i, "havePart")) return;
