@@ -1,5 +1,8 @@
 #include "game/minigame/Click_NaughtyDog.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -17,6 +20,12 @@ void Click_NaughtyDog::onShow() {
     if (animator) animator->speed = party ? 5.0f : 1.0f;
     ChangeDogShowTime();
     startRoutine(DogShowDuration());
+    // Every dog is a fresh copy: finding its sound now keeps the search out of the tap.
+    try {
+        FXClip.get();
+    } catch (const std::exception& e) {
+        engine::warnOnce(std::string("Click_NaughtyDog: its sound cannot be loaded: ") + e.what());
+    }
 }
 
 void Click_NaughtyDog::ChangeDogShowTime() {
