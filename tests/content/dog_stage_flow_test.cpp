@@ -78,6 +78,9 @@ TEST_F(DogStageFlowTest, ARunIsScoredKeptAsTheBestAndAWorseRunKeepsIt) {
     click("Canvas/Panels/DogStagePass/Next");
     EXPECT_FALSE(shown("Canvas/Panels/DogStagePass"));
     EXPECT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
+    auto label = [&](const char* path) { return obj(path).getComponent<engine::Text>()->text(); };
+    EXPECT_EQ(label("Canvas/Panels/ChooseStageMenu/DogScore"), std::to_string(best)) << "the stage choice shows the best run";
+    EXPECT_EQ(label("Canvas/Panels/ChooseStageMenu/DogNum"), std::to_string(dogs));
     readDialogue();
 
     enterAndStart();
