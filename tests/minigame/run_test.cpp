@@ -128,11 +128,9 @@ TEST_F(DogRunTest, TimeScaleZeroFreezesTheClockTheSpawnsAndTheTweens) {
     Click_NaughtyDog& gold = placeDog("gold", {3, 0, 0});
     gold.ClickDog();  // raises a score pop-up with its tween
     frames(3);
-    engine::GameObject* popUp = nullptr;
-    for (auto& root : eng.activeScene().roots())
-        if (root->name == "hitObjForStage10" && root->activeSelf()) popUp = root.get();
-    for (auto& root : obj("WorldCanvas").children())
-        if (root->activeSelf()) popUp = root.get();
+    engine::GameObject* popUp = nullptr;  // the pop-ups rise under the world canvas
+    for (auto& shown : obj("WorldCanvas").children())
+        if (shown->activeSelf()) popUp = shown.get();
     ASSERT_NE(popUp, nullptr);
 
     const float clock = game().currentTime;
