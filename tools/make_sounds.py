@@ -291,6 +291,44 @@ def attic():
     write("amb_stage02_attic.wav", crossfade_loop(out, fade), 0.4)
 
 
+# ---- stage 10, the dog party ----
+
+def stage10():
+    # The field: a jaunty G major romp, G C D G / Em C D G, 132 bpm, about 14.5 s.
+    chords = [(43, 47, 50), (48, 52, 55), (50, 54, 57), (43, 47, 50),
+              (40, 43, 47), (48, 52, 55), (50, 54, 57), (43, 47, 50)]
+    tune = [79, 0, 83, 81, 79, 76, 74, 0, 76, 79, 81, 0, 83, 81, 79, 0,
+            76, 0, 79, 76, 72, 74, 76, 0, 74, 78, 81, 78, 79, 0, 0, 0]
+    melody = [(i, n, 1) for i, n in enumerate(tune) if n]
+    song("music_stage10.wav", 132, chords, melody, [(0, 0), (1, 2), (2, 0), (3, 2)],
+         pad_amp=0.05, lead=(1.0, 0.0, 0.3), lead_decay=0.2)
+    # Party time: the same tune an octave up and twice as busy, 160 bpm.
+    fast = [(i * 0.5, n + 12, 0.5) for i, n in enumerate(tune) if n] + \
+           [(16 + i * 0.5, n + 12, 0.5) for i, n in enumerate(tune) if n]
+    song("music_stage10_party.wav", 160, chords, fast, [(0, 0), (0.5, 2), (1, 1), (1.5, 2), (2, 0), (2.5, 2), (3, 1), (3.5, 2)],
+         pad_amp=0.07, lead=(1.0, 0.5, 0.25, 0.12), lead_decay=0.12)
+    # The radio's other style: a slow swing in E minor, and its party version.
+    chords = [(40, 43, 47), (45, 48, 52), (47, 51, 54), (40, 43, 47)]
+    tune = [(0, 76, 1.5), (1.5, 79, 0.5), (2, 78, 2), (4, 76, 1), (5, 74, 1), (6, 72, 2), (8, 71, 1.5),
+            (9.5, 74, 0.5), (10, 76, 2), (12, 75, 3)]
+    song("music_stage10_alt.wav", 96, chords, tune, [(0, 0), (2, 2)], pad_amp=0.1, lead=(1.0, 0.2), lead_decay=0.5)
+    song("music_stage10_alt_party.wav", 144, chords, [(a, n + 12, l) for a, n, l in tune],
+         [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.1, lead=(1.0, 0.4, 0.2), lead_decay=0.25)
+
+    b = buffer(0.22)  # a small woof: a falling tone with a breathy edge
+    add_tone(b, 0.0, 0.2, 420, 0.6, attack=0.004, decay=0.07, harmonics=(1.0, 0.6, 0.3, 0.15), bend=-0.45)
+    add_noise(b, 0.0, 0.08, 0.12, 0.03, smooth=0.6, seed=31)
+    write("dog_woof.wav", b, 0.75, tail=0.01)
+    b = buffer(0.45)  # the gold dog: a bright rising sparkle
+    for k, n in enumerate((84, 88, 91, 96)):
+        add_tone(b, k * 0.06, 0.3, hz(n), 0.35, attack=0.002, decay=0.12, harmonics=(1.0, 0.3))
+    write("dog_gold.wav", b, 0.7, tail=0.01)
+    b = buffer(0.4)  # the metal dog: a clank with a long ring
+    add_tone(b, 0.0, 0.38, 620, 0.5, attack=0.001, decay=0.15, harmonics=(1.0, 0.0, 0.7, 0.0, 0.45, 0.3))
+    add_noise(b, 0.0, 0.03, 0.4, 0.01, seed=32)
+    write("dog_metal.wav", b, 0.7, tail=0.01)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     effects()
@@ -302,3 +340,4 @@ if __name__ == "__main__":
     ticking()
     night()
     attic()
+    stage10()
