@@ -76,6 +76,33 @@ def add_title_banner(scene, added):
     added.append("Canvas/HUD/StageTitle")
 
 
+def find(o, path):
+    for name in path.split("/"):
+        o = next((c for c in o.get("children", []) if c["name"] == name), None)
+        if o is None:
+            return None
+    return o
+
+
+def localise(o, table, key):
+    if o is None or any(c["type"] == "LocalizedText" for c in o["components"]):
+        return False
+    at = next(i for i, c in enumerate(o["components"]) if c["type"] == "Text") + 1
+    o["components"].insert(at, {"type": "LocalizedText", "table": table, "key": key})
+    return True
+
+
+def localise_shared_captions(scene, added):
+    stage = stage_number(scene)
+    roots = {o["name"]: o for o in scene["objects"]}
+    if stage is None or "Canvas" not in roots or "ChatCanvas" not in roots:
+        return
+    for root, path, table, key in [("Canvas", "HUD/TipInfo/Text", f"Texts/stage{stage:02}.json", "title"),
+                                   ("ChatCanvas", "Chat/Box/Next", "Texts/ui.json", "dialogue.next")]:
+        if localise(find(roots[root], path), table, key):
+            added.append(f"{root}/{path}")
+
+
 def add_shared_ui(file):
     with open(file, encoding="utf-8") as f:
         text = f.read()
@@ -83,6 +110,7 @@ def add_shared_ui(file):
     added = []
     if "objects" in data:  # a scene: paths from the scene root
         add_title_banner(data, added)
+        localise_shared_captions(data, added)
         for root in data["objects"]:
             walk(root, root["name"], added)
     else:  # a template: paths from the template's root, without its name

@@ -59,9 +59,15 @@ std::vector<Label> labelsOfTheGame(std::vector<engine::Json>& keep) {
     return labels;
 }
 
-// Numbers and counters ("0/0", "120") read the same in every language.
+// Numbers and counters ("0/0", "120", also in colour tags) read the same in every language.
 bool hasWords(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+    bool inTag = false;
+    for (unsigned char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag && (std::isalpha(c) || c >= 0x80)) return true;
+        if (c == '>') inTag = false;
+    }
+    return false;
 }
 
 TEST(CaptionsTest, EveryFixedCaptionIsALocalisedLabel) {
