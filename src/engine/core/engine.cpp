@@ -190,6 +190,19 @@ GameObject& Engine::instantiate(const Template& source, GameObject* parent, bool
 }
 
 GameObject& Engine::instantiate(const GameObject& source, GameObject* parent, bool keepWorld) {
+    GameObject& copy = adoptCopy(source, parent, keepWorld);
+    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
+    return copy;
+}
+
+GameObject& Engine::instantiate(const Template& source, Vec3 position) {
+    GameObject& copy = adoptCopy(source.root(), nullptr, false);
+    copy.transform().setLocalPosition(position);
+    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
+    return copy;
+}
+
+GameObject& Engine::adoptCopy(const GameObject& source, GameObject* parent, bool keepWorld) {
     auto owned = deepCopy(source);
     GameObject& copy = *owned;
     const Vec3 worldPos = source.transform().position();
@@ -212,7 +225,6 @@ GameObject& Engine::instantiate(const GameObject& source, GameObject* parent, bo
         copy.transform().setLocalRotation(worldRot);
         copy.transform().setLocalScale(worldScale);
     }
-    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
     return copy;
 }
 
