@@ -95,6 +95,30 @@ TEST_F(StageFlowTest, FromNoSaveFileThroughStagesZeroAndOneToTheThirdStageUnlock
     }
 }
 
+// Both gestures go through the input model as fingers do, so the stage's own camera control answers them.
+TEST_F(StageFlowTest, ADragPansTheViewAgainstTheFingerAndAPinchZooms) {
+    fromTitleToStageChoice();
+    enterStage(0);
+    readDialogue();
+    engine::Camera& camera = *engine::Camera::main(eng);
+    const engine::Vec3 start = camera.transform().position();
+    play("drag 900 300 500 300\nwait 1\n");  // the finger goes left: the view moves right
+    const engine::Vec3 panned = camera.transform().position();
+    EXPECT_GT(panned.x, start.x + 1);
+    EXPECT_NEAR(panned.y, start.y, 0.01f);
+    play("drag 640 200 640 450 0.3\nwait 1\n");  // up: the view moves down
+    EXPECT_LT(camera.transform().position().y, panned.y - 1);
+    EXPECT_NEAR(camera.transform().position().x, panned.x, 0.01f);
+
+    const float size = camera.orthographicSize;
+    play("pinch 640 360 2\nwait 0.5\n");  // fingers spread: closer in
+    const float closer = camera.orthographicSize;
+    EXPECT_LT(closer, size - 0.2f);
+    play("pinch 640 360 0.3\nwait 0.5\n");
+    EXPECT_GT(camera.orthographicSize, closer + 0.2f);
+    EXPECT_EQ(DataManager::instance->currentPart, 0) << "a gesture took an item";
+}
+
 TEST_F(StageFlowTest, AHalfDoneStageComesBackAsItWasLeft) {
     fromTitleToStageChoice();
     enterStage(0);

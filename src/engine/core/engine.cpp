@@ -507,8 +507,13 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
     tearDown(*active_);
     active_ = std::move(scene);
     active_->live_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i)
-        if (active_->roots_[i]->activeSelf_) showTree(*active_->roots_[i]);
+    // A wake may move its root to the persistent scene: walk the roots as they were loaded, or the one after
+    // it would slip into its place unshown.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots_.size());
+    for (auto& root : active_->roots_) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots)
+        if (root && root->activeSelf_ && !root->parent_) showTree(*root);
     if (onSceneLoaded) onSceneLoaded(*active_);
 }
 
