@@ -80,11 +80,16 @@ TEST_F(StageFlowTest, FromNoSaveFileThroughStagesZeroAndOneToTheThirdStageUnlock
     EXPECT_FALSE(records[2]["isPlayedAds"]);
     EXPECT_FALSE(records[3]["isUnlock"]);
 
-    // Unlocked and watched: play. Unlocked only: the watch-ad button in its place. Locked: play, unusable.
+    // Unlocked and watched: play. Unlocked only: the watch-ad button in its place. Locked, or no scene made
+    // for the stage yet: play, unusable.
+    const Buttons locked{true, false, false};
     const struct {
         int stage;
         Buttons expected;
-    } cases[] = {{1, {true, true, false}}, {2, {false, false, true}}, {3, {true, false, false}}};
+    } cases[] = {{1, {true, true, false}},
+                 {2, engine::Assets::hasScene(3) ? Buttons{false, false, true} : locked},
+                 {3, locked},
+                 {12, engine::Assets::hasScene(13) ? Buttons{true, true, false} : locked}};
     for (const auto& c : cases) {
         const Buttons b = buttonsOf(c.stage);
         EXPECT_EQ(b.playShown, c.expected.playShown) << "stage " << c.stage;

@@ -36,7 +36,7 @@ private:
     };
     void drawTree(const GameObject& object, Color tint);
     std::optional<Placed> place(const GameObject& object) const;
-    void drawImage(const Image& image, const Placed& at, Color tint);
+    void drawImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint);
     void drawText(const Text& text, const Placed& at, Color tint);
     SDL_Texture* white();
     // The picture, or nullptr when none is set or it cannot be read (logged once per file).
