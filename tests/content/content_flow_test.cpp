@@ -46,7 +46,16 @@ protected:
         click("Canvas/Panels/PassStage/Next");
         EXPECT_FALSE(shown("Canvas/Panels/PassStage"));
         ASSERT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
-        readDialogue();  // the end dialogue runs over the stage choice
+        // The end dialogue runs over the stage choice: a tap on the panel's button under the box is the
+        // dialogue's, and the panel is left as it was.
+        ASSERT_TRUE(shown("ChatCanvas/Chat/Box"));
+        const auto& line = *obj("ChatCanvas/Chat/Box/Line").getComponent<engine::Text>();
+        const std::string first = line.text();
+        click("Canvas/Panels/ChooseStageMenu/Menu");
+        wait(1.0);
+        EXPECT_NE(line.text(), first) << "the tap did not reach the dialogue";
+        ASSERT_NE(eng.find("Managers"), nullptr) << "the tap went through the dialogue to the panel";
+        readDialogue();
     }
 
     struct Buttons {
