@@ -1,6 +1,7 @@
 #include "game/ui/ChooseStage.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,12 @@ void showLocked(engine::Button& play, bool locked) {
     if (auto* caption = play.gameObject().getComponentInChildren<engine::Text>(true)) caption->setEnabled(!locked);
 }
 
+// Once per stage and run, into the log file: a stage still being made is no fault worth a warning.
+void noteMissingScene(std::size_t stage, int scene) {
+    static std::set<std::size_t> noted;
+    if (noted.insert(stage).second) engine::log().info("ChooseStage: stage {} has no scene {} yet; it shows locked", stage, scene);
+}
+
 }  // namespace
 
 void ChooseStage::onWake() { changeScene = engine::Ref<ChangeScene>(getComponent<ChangeScene>()); }
@@ -46,9 +53,7 @@ void ChooseStage::onStart() {
         const StageData& record = save.dataList[i];
         const std::optional<int> scene = sceneOf(*play);
         const bool missing = scene && !engine::Assets::hasScene(*scene);
-        if (missing)
-            engine::warnOnce("ChooseStage: stage " + std::to_string(i) + " has no scene " + std::to_string(*scene) +
-                             " yet; it shows locked");
+        if (missing) noteMissingScene(i, *scene);
         if (record.isUnlock && record.isPlayedAds && !missing) {
             showLocked(*play, false);
             play->gameObject().setActive(true);
