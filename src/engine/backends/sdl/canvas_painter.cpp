@@ -23,6 +23,9 @@ TextStyle styleOf(const Text& text, float pixelsPerUnit, Color tint) {
     const int a = int(text.alignment);
     style.horizontal = HorizontalAlign(a % 3);
     style.vertical = VerticalAlign(a / 3);
+    style.wrap = text.wrap;
+    style.shrinkToFit = text.shrinkToFit;
+    style.minPixelSize = std::max(1, int(std::lround(float(text.minFontSize) * pixelsPerUnit)));
     return style;
 }
 
@@ -32,10 +35,24 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, Painter& painter, TextureCa
     : renderer_(renderer), painter_(painter), textures_(textures), text_(text) {}
 
 void CanvasPainter::draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+    enter(root, screen, worldToDrawing);
+    drawTree(root.gameObject(), Color{1, 1, 1, 1});
+}
+
+void CanvasPainter::enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
     screen_ = screen;
     worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
     worldToDrawing_ = &worldToDrawing;
-    drawTree(root.gameObject(), Color{1, 1, 1, 1});
+}
+
+std::optional<LabelLayout> CanvasPainter::layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+    const CanvasPlacement placed = placeInCanvas(text.gameObject(), screen);
+    if (!placed.root) return std::nullopt;
+    enter(*placed.root, screen, worldToDrawing);
+    const std::optional<Placed> at = place(text.gameObject());
+    if (!at) return std::nullopt;
+    const TextStyle style = styleOf(text, at->pixelsPerUnit, Color{1, 1, 1, 1});
+    return LabelLayout{at->rect, text_.layout(text.richText().lines, {at->rect.w, at->rect.h}, style)};
 }
 
 // `tint` dims what lies under a control that cannot be used (a locked stage's button and its label), unless
