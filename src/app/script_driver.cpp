@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -67,6 +68,38 @@ std::string ScriptDriver::exec(const script::TapObject& c) {
     engine::GameObject* target = find(c.path, error);
     if (!target) return error;
     return tapWorld(target->transform().position().xy());
+}
+
+std::string ScriptDriver::exec(const script::Drag& c) { return slideFingers({c.from}, {c.to}, c.seconds); }
+
+// Two fingers on a horizontal line through the centre, spread (factor above 1, zooming in) or closed.
+std::string ScriptDriver::exec(const script::Pinch& c) {
+    const engine::Vec2 start{script::kPinchStartSpan * 0.5f, 0};
+    const engine::Vec2 end = start * c.factor;
+    return slideFingers({c.center - start, c.center + start}, {c.center - end, c.center + end}, script::kPinchSeconds);
+}
+
+std::string ScriptDriver::slideFingers(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to,
+                                       double seconds) {
+    auto& input = runner_.engine().service<engine::Input>();
+    auto each = [&](auto&& act) {
+        for (size_t f = 0; f < from.size(); ++f) act(static_cast<int>(f), from[f], to[f]);
+    };
+    each([&](int f, engine::Vec2 a, engine::Vec2) { input.touchDown(f, a); });
+    runner_.frame();
+    const double start = runner_.clock();
+    for (long long n = 0;; ++n) {
+        if (n == script::kMaxFramesPerCommand)
+            return "a drag or pinch runs at most " + std::to_string(script::kMaxFramesPerCommand) + " frames";
+        const double t = seconds > 0 ? std::min(1.0, (runner_.clock() - start) / seconds) : 1.0;
+        const float k = static_cast<float>(t);
+        each([&](int f, engine::Vec2 a, engine::Vec2 b) { input.touchMove(f, a + (b - a) * k); });
+        runner_.frame();
+        if (t >= 1 || runner_.quitRequested()) break;
+    }
+    each([&](int f, engine::Vec2, engine::Vec2 b) { input.touchUp(f, b); });
+    runner_.frame();
+    return {};
 }
 
 // A press at the element's centre, held for one frame, released in the next: what a finger does.
