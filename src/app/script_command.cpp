@@ -98,6 +98,7 @@ const std::vector<std::pair<std::string_view, Parser>>& parsers() {
              return p.ok(Pinch{{x, y}, factor});
          }},
         {"tap-object", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return TapObject{s}; }); }},
+        {"pan-to", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return PanTo{s}; }); }},
         {"click", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return Click{s}; }); }},
         {"key", [](const Parse& p) {
              const auto w = words(p.args);

@@ -22,6 +22,7 @@ struct Frames { long long count; };
 struct Wait { double seconds; };
 struct Tap { engine::Vec2 world; };
 struct TapObject { std::string path; };
+struct PanTo { std::string path; };
 // Screen points (pixels, origin bottom-left): a drag or a pinch pans or zooms the camera, so a world point
 // would slide under the finger.
 struct Drag { engine::Vec2 from, to; double seconds; };
@@ -34,7 +35,7 @@ struct DumpObject { std::string path; };
 struct Screenshot { std::string file; };
 struct LogText { std::string text; };
 
-using Command = std::variant<Frames, Wait, Tap, TapObject, Drag, Pinch, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
+using Command = std::variant<Frames, Wait, Tap, TapObject, PanTo, Drag, Pinch, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
 
 // A command, nothing (a blank or comment line), or why the line is wrong.
 struct ParsedLine {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/object_dump.h"
+#include "app/screen_space.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -68,6 +69,28 @@ std::string ScriptDriver::exec(const script::TapObject& c) {
     engine::GameObject* target = find(c.path, error);
     if (!target) return error;
     return tapWorld(target->transform().position().xy());
+}
+
+// Drags the view as a player would until the object lies near the centre, clear of the HUD; a view that stops
+// moving (the picture's edge) ends the panning there.
+std::string ScriptDriver::exec(const script::PanTo& c) {
+    std::string error;
+    engine::GameObject* target = find(c.path, error);
+    if (!target) return error;
+    const ScreenSpace screen(runner_.engine());
+    std::optional<engine::Vec2> last;
+    for (int attempt = 0; attempt < kMaxPans; ++attempt) {
+        const std::optional<ScreenSpace::Drag> drag = screen.nextPan(*target);
+        const std::optional<engine::Vec2> at = screen.screenOf(*target);
+        if (!drag || !at || (last && (*at - *last).length() < 2)) break;
+        last = at;
+        if (std::string e = slideFingers({drag->from}, {drag->to}, script::kDefaultDragSeconds); !e.empty()) return e;
+        if (std::string e = exec(script::Wait{kPanSettleSeconds}); !e.empty()) return e;
+    }
+    const std::optional<engine::Vec2> at = screen.screenOf(*target);
+    if (!at || !screen.visibleAndClear(*at))
+        return "'" + c.path + "' cannot be brought on screen clear of the HUD";
+    return {};
 }
 
 std::string ScriptDriver::exec(const script::Drag& c) { return slideFingers({c.from}, {c.to}, c.seconds); }

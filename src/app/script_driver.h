@@ -17,6 +17,9 @@ class ScriptDriver {
 public:
     static constexpr int kDone = 0;
     static constexpr int kBadScript = 2;
+    // pan-to drags at most this many times, and lets the view settle this long after each drag.
+    static constexpr int kMaxPans = 12;
+    static constexpr double kPanSettleSeconds = 1.0;
 
     // Dumps go to `out`, faults to `err`.
     ScriptDriver(Runner& runner, const DataFolder& data, std::ostream& out, std::ostream& err)
@@ -31,6 +34,7 @@ private:
     std::string exec(const script::Wait& c);
     std::string exec(const script::Tap& c);
     std::string exec(const script::TapObject& c);
+    std::string exec(const script::PanTo& c);
     std::string exec(const script::Drag& c);
     std::string exec(const script::Pinch& c);
     std::string exec(const script::Click& c);

@@ -160,7 +160,8 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         GameObject& bubble = eng.instantiate(*engine::Assets::loadTemplate(kBubble), canvas, false);
         bubble.transform().setPosition({centre.x, centre.y, 0});
         const auto bubbleTexts = texts[kBubble];
-        EXPECT_FALSE(bubbleTexts.empty()) << where << ": no character or action object speaks";
+        // The dog stage is a timed run: nothing in it speaks.
+        if (build != 11) EXPECT_FALSE(bubbleTexts.empty()) << where << ": no character or action object speaks";
         auto* label = bubble.getComponentInChildren<engine::Text>(true);
         ASSERT_NE(label, nullptr);
         expectFits(*label, bubbleTexts, where + ", tip bubble");
