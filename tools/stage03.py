@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stage 3, "Rainy Street": a shopping street under a week of rain. Eighteen gears bring the sun back by
 themselves; the weathercock on the roof turns it at once. Run from the repository root."""
-from stagegen import Stage, gear, shape, svg, write
+from stagegen import Stage, shape, write
 
 T = lambda cn, en, jp, tc: {"CN": cn, "EN": en, "JP": jp, "TC": tc}
 
@@ -122,13 +122,10 @@ s.target("fishBowl", (3.3, -2.0), 110, shape("circle", "#bfe3f5", cx=50, cy=54, 
          T("一家店的橱窗里有条小鱼。", "A little fish swims in a shop window.",
            "お店のウィンドウに小さな魚がいるよ。", "一家店的櫥窗裡有條小魚。"))
 
-gear_a = s.art("gear_a", 90, 90, gear("#f2c14e"))
-gear_b = s.art("gear_b", 90, 90, gear("#7fb7d9"))
 spots = [(-17.5, -9.2), (-13.6, -4.4), (-11.8, 3.1), (-8.4, -9.5), (-5.6, 1.8), (-2.6, -6.0), (-4.0, 3.4),
          (1.6, -8.9), (4.9, 0.9), (6.0, -6.6), (8.9, -9.3), (9.4, 3.8), (12.8, -2.2), (14.4, -6.1),
          (15.9, 1.2), (17.6, -9.0), (-17.0, 2.2), (18.0, -3.4)]
-for i, pos in enumerate(spots):
-    s.part(f"gear{i + 1:02}", pos, 90, gear_a if i % 2 == 0 else gear_b)
+s.gears(spots, "#f2c14e", "#7fb7d9")
 
 s.character("postman", (1.4, -3.7), shape("rect", "#3f6fb0", x=28, y=70, width=44, height=80, rx=10) +
             shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + shape("rect", "#3f6fb0", x=30, y=22, width=40, height=12, rx=4) +

@@ -127,6 +127,12 @@ class Stage:
                                [{"type": "Click_OnlyPart", "FXClip": "Sounds/get_chime.wav"}]))
         self.registry["onlyPartItem"].append("Items/" + name)
 
+    def gears(self, spots, colour_a, colour_b):
+        """One gear part at each spot, named gear01.., the two colours by turns."""
+        pictures = [self.art("gear_a", 90, 90, gear(colour_a)), self.art("gear_b", 90, 90, gear(colour_b))]
+        for i, pos in enumerate(spots):
+            self.part(f"gear{i + 1:02}", pos, 90, pictures[i % 2])
+
     def character(self, name, pos, body, hint, hint_done, shown_name, size=(200, 280)):
         scene = self.art(name, size[0], size[1], body, f"0 0 100 {round(100 * size[1] / size[0])}")
         self.items.append(item(name, "haveTips", pos, scene, size[0], [dict(

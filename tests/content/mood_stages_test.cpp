@@ -8,6 +8,8 @@
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
 #include "engine/render/post_process_volume.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 #include "game/state/DataManager.h"
 
@@ -28,8 +30,12 @@ protected:
         for (std::string line; std::getline(out, line);) lines.push_back(line);
         return lines;
     }
-    static std::string profileIn(const std::string& dumpLine) {
-        return engine::Json::parse(dumpLine)["components"][0]["fields"]["profile"];
+    // The first value of `field` among the dumped object's components.
+    static std::string fieldIn(const std::string& dumpLine, const std::string& field) {
+        const engine::Json dump = engine::Json::parse(dumpLine);
+        for (const auto& c : dump["components"])
+            if (c["fields"].contains(field)) return c["fields"][field];
+        return "(no " + field + ")";
     }
     std::string profile() const {
         return obj("Look").getComponent<engine::PostProcessVolume>()->profile.path();
@@ -40,17 +46,21 @@ protected:
 struct Cleared {
     int stage;
     std::vector<int> unlocked;
-    const char* before;  // the look dumped first, then the look dumped after the change
+    const char* field;   // what the script dumps first and again after the change
+    const char* before;
     const char* after;
 };
 
 TEST_F(MoodStageTest, EachStageIsClearedByItsScriptAndChangesItsLookOnTheWay) {
-    const Cleared cases[] = {{3, {4, 11}, "Profiles/Rain.json", "Profiles/Sun.json"}};
+    const Cleared cases[] = {
+        {3, {4, 11}, "profile", "Profiles/Rain.json", "Profiles/Sun.json"},
+        {7, {8}, "sprite", "Sprites/Stage07/repair_0.svg", "Sprites/Stage07/repair_4.svg"},
+    };
     for (const Cleared& c : cases) {
         const std::vector<std::string> out = playScript(c.stage);
         ASSERT_GE(out.size(), 3u) << "stage " << c.stage;
-        EXPECT_EQ(profileIn(out[0]), c.before) << "stage " << c.stage;
-        EXPECT_EQ(profileIn(out[1]), c.after) << "stage " << c.stage;
+        EXPECT_EQ(fieldIn(out[0], c.field), c.before) << "stage " << c.stage;
+        EXPECT_EQ(fieldIn(out[1], c.field), c.after) << "stage " << c.stage;
         const engine::Json records = engine::Json::parse(out.back())["dataList"];
         EXPECT_TRUE(records[c.stage]["isFinish"]) << "stage " << c.stage;
         for (int s : c.unlocked) EXPECT_TRUE(records[s]["isUnlock"]) << "stage " << c.stage << " unlocks " << s;
@@ -74,6 +84,22 @@ TEST_F(MoodStageTest, RainyStreetTurnsSunnyAtTheEighteenthGearAndAgainWhenEntere
     play("frames 2\n");
     EXPECT_EQ(DataManager::instance->currentPart, 18);
     EXPECT_EQ(profile(), "Profiles/Sun.json") << "re-entered with 18 parts";
+}
+
+TEST_F(MoodStageTest, ClockWorkshopCountsInPerCentAndShowsTheRestoredRepairAfterAReentry) {
+    eng.loadSceneNow(8);
+    play("frames 10\n");
+    readDialogue();
+    ASSERT_EQ(DataManager::instance->maxPart, 16);
+    for (int i = 1; i <= 9; ++i) play(fmt::format("tap-object Items/gear{:02}\nwait 0.4\n", i));
+    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56.2");  // 9 of 16
+    EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
+
+    eng.loadSceneNow(8);
+    play("frames 2\n");
+    EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_0.svg");
+    play("wait 1.3\n");
+    EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
 }
 
 }  // namespace
