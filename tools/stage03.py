@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 """Stage 3, "Rainy Street": a shopping street under a week of rain. Eighteen gears bring the sun back by
 themselves; the weathercock on the roof turns it at once. Run from the repository root."""
-from stagegen import Stage, shape, write
-
-T = lambda cn, en, jp, tc: {"CN": cn, "EN": en, "JP": jp, "TC": tc}
+from stagegen import D, Stage, T, thumb, shape, write
 
 s = Stage(3, T("雨中街道", "Rainy Street", "雨の通り", "雨中街道"), camera=(0, 4),
           music="Sounds/music_stage03_rain.wav", ambience="Sounds/amb_stage03_rain.wav",
@@ -182,16 +180,14 @@ clear = "\n".join([f'<rect width="900" height="600" fill="#8fd0f0"/>',
                    shape("rect", "#b8b0a8", 6, x=0, y=540, width=900, height=60),
                    shape("path", "#d94a3a", 4, d="M420 150 Q440 110 470 120 L480 100 L486 124 Q506 130 496 152 Q476 166 430 160 Z"),
                    shape("path", "#7fd3ff", 5, d="M60 120 Q180 20 300 120", fill_opacity=0)])
-thumb = "\n".join([shape("rect", "#fff7e6", 6, x=4, y=4, width=232, height=172, rx=22),
-                   '<rect x="16" y="16" width="208" height="148" rx="14" fill="#7b8ba3"/>',
+thumbnail = thumb("#7b8ba3", "\n".join([
                    shape("ellipse", "#59607a", 0, cx=80, cy=44, rx=70, ry=22),
                    shape("ellipse", "#59607a", 0, cx=170, cy=40, rx=60, ry=20),
                    shape("rect", "#c98f6b", 4, x=40, y=80, width=70, height=84),
                    shape("rect", "#d6b36a", 4, x=120, y=70, width=80, height=94),
                    "".join(f'<rect x="{x}" y="{y}" width="3" height="14" fill="#dfe9ff"/>'
-                           for x, y in [(30, 70), (60, 100), (100, 66), (140, 110), (180, 60), (210, 96)])])
-D = lambda who, cn, en, jp, tc: (who, T(cn, en, jp, tc))
-s.build(background, clear, thumb, [
+                           for x, y in [(30, 70), (60, 100), (100, 66), (140, 110), (180, 60), (210, 96)])]))
+s.build(background, clear, thumbnail, [
     ("StartChat03", [D("Postman Lu", "哎呀，又是雨天！我的信都快泡软了。", "Oh dear, rain again! My letters are going soft.",
                        "やれやれ、また雨だ！手紙がふやけてしまう。", "哎呀，又是雨天！我的信都快泡軟了。"),
                      D("Pip", "别担心，我来帮你找找看。", "Don't worry, I'll help you look around.",

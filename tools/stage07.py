@@ -2,9 +2,7 @@
 """Stage 7, "Clock Tower Workshop": the clockmaker's attic under the tower. Every gear brought back moves the
 repair picture of the tower clock on; the part counter shows the repair as a percentage. Run from the
 repository root."""
-from stagegen import Stage, gear, shape
-
-T = lambda cn, en, jp, tc: {"CN": cn, "EN": en, "JP": jp, "TC": tc}
+from stagegen import D, Stage, T, thumb, gear, shape
 
 s = Stage(7, T("钟楼工坊", "Clock Tower Workshop", "時計塔の工房", "鐘樓工坊"), camera=(0, -2),
           music="Sounds/music_stage07.wav", ambience="Sounds/amb_stage07_workshop.wav")
@@ -145,13 +143,11 @@ clear = "\n".join(['<rect width="900" height="600" fill="#8fd0f0"/>',
                    shape("polygon", "#7a5236", 8, points="320,170 450,40 580,170"),
                    f'<g transform="translate(350 190)">{clock_face(4)}</g>',
                    shape("rect", "#5aa05a", 6, x=0, y=540, width=900, height=60)])
-thumb = "\n".join([shape("rect", "#fff7e6", 6, x=4, y=4, width=232, height=172, rx=22),
-                   '<rect x="16" y="16" width="208" height="148" rx="14" fill="#c4956a"/>',
+thumbnail = thumb("#c4956a", "\n".join([
                    f'<g transform="translate(70 40) scale(0.5)">{clock_face(2)}</g>',
                    f'<g transform="translate(28 110) scale(0.45)">{gear("#f2c14e")}</g>',
-                   f'<g transform="translate(168 110) scale(0.45)">{gear("#c9a25a")}</g>'])
-D = lambda who, cn, en, jp, tc: (who, T(cn, en, jp, tc))
-s.build("\n".join(bg), clear, thumb, [
+                   f'<g transform="translate(168 110) scale(0.45)">{gear("#c9a25a")}</g>']))
+s.build("\n".join(bg), clear, thumbnail, [
     ("StartChat07", [D("Grandpa Tick", "哎哟，大钟停了，全镇的人都不知道几点了！", "Oh my, the great clock has stopped. Nobody in town knows the time!",
                        "やれやれ、大時計が止まって町のみんなが時間をわからない！", "哎喲，大鐘停了，全鎮的人都不知道幾點了！"),
                      D("Pip", "我来帮您把齿轮找回来。", "I'll help you find the gears.",

@@ -49,6 +49,22 @@ def write_json(path, value, indent=1):
     write(path, json.dumps(value, ensure_ascii=False, indent=indent) + "\n")
 
 
+def thumb(fill, body):
+    """The stage-choice thumbnail: the shared cream frame round a picture of the stage."""
+    return "\n".join([shape("rect", "#fff7e6", 6, x=4, y=4, width=232, height=172, rx=22),
+                      f'<rect x="16" y="16" width="208" height="148" rx="14" fill="{fill}"/>', body])
+
+
+def T(cn, en, jp, tc):
+    """A text in the four languages."""
+    return {"CN": cn, "EN": en, "JP": jp, "TC": tc}
+
+
+def D(who, cn, en, jp, tc):
+    """A dialogue line: the speaker's plain name and the text in the four languages."""
+    return (who, T(cn, en, jp, tc))
+
+
 # ---- scene pieces ----
 
 def radius(size_px):

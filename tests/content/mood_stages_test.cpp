@@ -7,6 +7,7 @@
 
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
+#include "engine/anim/animator.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -54,6 +55,7 @@ struct Cleared {
 TEST_F(MoodStageTest, EachStageIsClearedByItsScriptAndChangesItsLookOnTheWay) {
     const Cleared cases[] = {
         {3, {4, 11}, "profile", "Profiles/Rain.json", "Profiles/Sun.json"},
+        {5, {6, 9}, "profile", "Profiles/Dark.json", "Profiles/Lit.json"},
         {7, {8}, "sprite", "Sprites/Stage07/repair_0.svg", "Sprites/Stage07/repair_4.svg"},
     };
     for (const Cleared& c : cases) {
@@ -100,6 +102,27 @@ TEST_F(MoodStageTest, ClockWorkshopCountsInPerCentAndShowsTheRestoredRepairAfter
     EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_0.svg");
     play("wait 1.3\n");
     EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
+}
+
+TEST_F(MoodStageTest, MuseumLitByTheLampStaysLitWhenEnteredAgain) {
+    eng.loadSceneNow(6);
+    play("frames 10\n");
+    readDialogue();
+    EXPECT_EQ(profile(), "Profiles/Dark.json");
+    EXPECT_TRUE(shown("MouseLight"));
+    tapItem("Items/floorLamp");  // no bulb yet
+    EXPECT_EQ(profile(), "Profiles/Dark.json");
+    EXPECT_TRUE(shown("Items/needBulb"));
+    tapItem("Items/bulb");
+    tapItem("Items/floorLamp");
+    EXPECT_EQ(profile(), "Profiles/Lit.json");
+    EXPECT_FALSE(shown("MouseLight"));
+
+    eng.loadSceneNow(6);
+    play("frames 2\n");
+    EXPECT_EQ(profile(), "Profiles/Lit.json");
+    EXPECT_FALSE(shown("MouseLight"));
+    EXPECT_EQ(obj("GlobalLight").getComponent<engine::Animator>()->currentState(), "stage05_globalLight_on");
 }
 
 }  // namespace
