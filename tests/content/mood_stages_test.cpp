@@ -9,6 +9,7 @@
 #include "engine/core/loader.h"
 #include "engine/anim/animator.h"
 #include "engine/render/post_process_volume.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/puzzles/ActionObj_ShowOtherState.h"
@@ -57,6 +58,7 @@ TEST_F(MoodStageTest, EachStageIsClearedByItsScriptAndChangesItsLookOnTheWay) {
         {3, {4, 11}, "profile", "Profiles/Rain.json", "Profiles/Sun.json"},
         {5, {6, 9}, "profile", "Profiles/Dark.json", "Profiles/Lit.json"},
         {7, {8}, "sprite", "Sprites/Stage07/repair_0.svg", "Sprites/Stage07/repair_4.svg"},
+        {11, {}, "profile", "Profiles/Day.json", "Profiles/Night.json"},
     };
     for (const Cleared& c : cases) {
         const std::vector<std::string> out = playScript(c.stage);
@@ -123,6 +125,32 @@ TEST_F(MoodStageTest, MuseumLitByTheLampStaysLitWhenEnteredAgain) {
     EXPECT_EQ(profile(), "Profiles/Lit.json");
     EXPECT_FALSE(shown("MouseLight"));
     EXPECT_EQ(obj("GlobalLight").getComponent<engine::Animator>()->currentState(), "stage05_globalLight_on");
+}
+
+TEST_F(MoodStageTest, SunAndMoonHillReenteredHalfDoneAfterTheOrreryTurnedStartsByDayAndTurnsAgain) {
+    eng.loadSceneNow(12);
+    play("frames 10\n");
+    readDialogue();
+    tapItem("Items/crank");
+    tapItem("Items/orrery");
+    ASSERT_EQ(profile(), "Profiles/Night.json");
+    ASSERT_TRUE(save()["dataList"][11]["haveUsingObject"][0].get<bool>()) << "written at once";
+
+    eng.loadSceneNow(12);
+    play("frames 2\n");
+    EXPECT_FALSE(DataManager::instance->isFinish);
+    EXPECT_EQ(profile(), "Profiles/Day.json");
+    EXPECT_TRUE(shown("SkyDay"));
+    EXPECT_FALSE(shown("SkyNight"));
+    EXPECT_TRUE(shown("StarLantern"));
+    EXPECT_EQ(obj("Items/orrery").getComponent<engine::SpriteRenderer>()->sprite.path(), "Sprites/Stage11/orrery_done.svg");
+    tapItem("Items/orrery");
+    EXPECT_EQ(profile(), "Profiles/Night.json");
+    EXPECT_TRUE(shown("SkyNight"));
+    play("wait 1.2\n");
+    EXPECT_FALSE(shown("SkyDay")) << "the day sky hides at the end of its animation";
+    tapItem("Items/orrery");
+    EXPECT_EQ(profile(), "Profiles/Day.json");
 }
 
 }  // namespace
