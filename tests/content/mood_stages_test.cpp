@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 #include "game/state/DataManager.h"
+#include "game/state/DataSaveManager.h"
+#include "game/state/SceneData.h"
 
 namespace {
 
@@ -68,6 +70,22 @@ TEST_F(MoodStageTest, EachStageIsClearedByItsScriptAndChangesItsLookOnTheWay) {
         const engine::Json records = engine::Json::parse(out.back())["dataList"];
         EXPECT_TRUE(records[c.stage]["isFinish"]) << "stage " << c.stage;
         for (int s : c.unlocked) EXPECT_TRUE(records[s]["isUnlock"]) << "stage " << c.stage << " unlocks " << s;
+    }
+}
+
+TEST_F(MoodStageTest, EachStageIsChosenFromTheStageChoiceOnceUnlocked) {
+    eng.loadSceneNow(0);
+    play("frames 2\n");
+    DataSaveManager::instance->UnlcokAllStageAndNoAds();
+    for (int stage : {3, 5, 7, 11}) {
+        click("Canvas/StartButton");
+        enterStage(stage);
+        EXPECT_EQ(SceneData::instance->index, stage);
+        readDialogue();
+        click("Canvas/HUD/PauseButton");
+        click("Canvas/Panels/PauseMenu/Menu");
+        wait(1.0);
+        ASSERT_NE(eng.find("Canvas/StartButton"), nullptr) << "not back on the title from stage " << stage;
     }
 }
 
