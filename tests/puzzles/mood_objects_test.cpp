@@ -46,6 +46,12 @@ TEST_F(MoodTest, LampLitByTheToolInTheSecondBagSlotSwitchesTheLookAndThePointerL
     EXPECT_EQ(live().currentPart, parts + 1);
     // The part's write carries the done flag.
     EXPECT_TRUE(savedStage(saveText(), 5)["haveUsingObject"][0].get<bool>());
+
+    settle();
+    tap("Items/Lamp");  // done, the bulb still in the bag: lit again, no second part
+    EXPECT_EQ(profile(), "Profiles/Lit.json");
+    EXPECT_EQ(live().currentPart, parts + 1);
+    EXPECT_FALSE(shown("Items/Lamp/Need"));
 }
 
 TEST_F(MoodTest, LampRestoreHandlerRelightsADoneStageAndDarkensAnUndoneOne) {
