@@ -186,7 +186,7 @@ thumbnail = thumb("#7b8ba3", "\n".join([
                    shape("rect", "#c98f6b", 4, x=40, y=80, width=70, height=84),
                    shape("rect", "#d6b36a", 4, x=120, y=70, width=80, height=94),
                    "".join(f'<rect x="{x}" y="{y}" width="3" height="14" fill="#dfe9ff"/>'
-                           for x, y in [(30, 70), (60, 100), (100, 66), (140, 110), (180, 60), (210, 96)])]))
+                           for x, y in [(30, 70), (60, 100), (100, 66), (140, 110), (180, 60), (210, 96)])]), 3)
 s.build(background, clear, thumbnail, [
     ("StartChat03", [D("Postman Lu", "哎呀，又是雨天！我的信都快泡软了。", "Oh dear, rain again! My letters are going soft.",
                        "やれやれ、また雨だ！手紙がふやけてしまう。", "哎呀，又是雨天！我的信都快泡軟了。"),

@@ -125,7 +125,7 @@ thumbnail = thumb("#2a3050", "\n".join([
                    shape("path", "#ffe9a8", 4, d="M100 50 H140 L150 76 H90 Z"),
                    shape("rect", "#6b4a30", 3, x=116, y=76, width=8, height=70),
                    shape("rect", "#c9a25a", 4, x=30, y=40, width=50, height=40),
-                   shape("rect", "#c9a25a", 4, x=165, y=40, width=50, height=40)]))
+                   shape("rect", "#c9a25a", 4, x=165, y=40, width=50, height=40)]), 5)
 s.build(background, clear, thumbnail, [
     ("StartChat05", [D("Guard Moss", "嘘——是谁？哦，是个小探险家。", "Shh, who's there? Oh, a little explorer.",
                        "しーっ、だれだ？おや、小さな探検家か。", "噓——是誰？哦，是個小探險家。"),

@@ -146,7 +146,7 @@ clear = "\n".join(['<rect width="900" height="600" fill="#8fd0f0"/>',
 thumbnail = thumb("#c4956a", "\n".join([
                    f'<g transform="translate(70 40) scale(0.5)">{clock_face(2)}</g>',
                    f'<g transform="translate(28 110) scale(0.45)">{gear("#f2c14e")}</g>',
-                   f'<g transform="translate(168 110) scale(0.45)">{gear("#c9a25a")}</g>']))
+                   f'<g transform="translate(168 110) scale(0.45)">{gear("#c9a25a")}</g>']), 7)
 s.build("\n".join(bg), clear, thumbnail, [
     ("StartChat07", [D("Grandpa Tick", "哎哟，大钟停了，全镇的人都不知道几点了！", "Oh my, the great clock has stopped. Nobody in town knows the time!",
                        "やれやれ、大時計が止まって町のみんなが時間をわからない！", "哎喲，大鐘停了，全鎮的人都不知道幾點了！"),

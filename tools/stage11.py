@@ -131,7 +131,7 @@ thumbnail = thumb("#8fd0f0", "\n".join(['<path d="M120 16 H210 Q224 16 224 30 V1
                                         shape("circle", "#ffd84a", 4, cx=70, cy=60, r=26),
                                         shape("circle", "#fff7d0", 4, cx=170, cy=60, r=22),
                                         shape("circle", "#1f2a5a", 0, cx=180, cy=54, r=18),
-                                        shape("path", "#8cc77a", 4, d="M16 130 Q120 100 224 130 V150 Q224 164 210 164 H30 Q16 164 16 150 Z")]))
+                                        shape("path", "#8cc77a", 4, d="M16 130 Q120 100 224 130 V150 Q224 164 210 164 H30 Q16 164 16 150 Z")]), 11)
 s.build(background, clear, thumbnail, [
     ("StartChat11", [D("Professor Luna", "欢迎来到日月山丘！不过太阳今天一直赖着不走。", "Welcome to Sun and Moon Hill! But the sun will not leave today.",
                        "太陽と月の丘へようこそ！でも今日は太陽がずっといすわっているの。", "歡迎來到日月山丘！不過太陽今天一直賴著不走。"),

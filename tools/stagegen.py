@@ -49,10 +49,40 @@ def write_json(path, value, indent=1):
     write(path, json.dumps(value, ensure_ascii=False, indent=indent) + "\n")
 
 
-def thumb(fill, body):
-    """The stage-choice thumbnail: the shared cream frame round a picture of the stage."""
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def digits(text, centre_x, top=61.3, width=29.4, half=28.7, t=6.3):
+    """Seven-segment digits in ink, as on every stage's thumbnail."""
+    def vertical(x, y0, y1):
+        return f"{x},{y0} {x + t},{y0 + t} {x + t},{y1 - t} {x},{y1} {x - t},{y1 - t} {x - t},{y0 + t}"
+
+    def horizontal(y, x0, x1):
+        return f"{x0},{y} {x0 + t},{y - t} {x1 - t},{y - t} {x1},{y} {x1 - t},{y + t} {x0 + t},{y + t}"
+
+    gap = 23.8
+    left = centre_x - (len(text) * width + (len(text) - 1) * gap) / 2
+    out = []
+    for k, ch in enumerate(text):
+        x0 = round(left + k * (width + gap), 1)
+        x1 = round(x0 + width, 1)
+        mid, bottom = round(top + half, 1), round(top + 2 * half, 1)
+        seg = {"a": horizontal(top, x0, x1), "b": vertical(x1, top, mid), "c": vertical(x1, mid, bottom),
+               "d": horizontal(bottom, x0, x1), "e": vertical(x0, mid, bottom), "f": vertical(x0, top, mid),
+               "g": horizontal(mid, x0, x1)}
+        out += [f'<polygon points="{seg[name]}" fill="{INK}"/>' for name in SEGMENTS[ch]]
+    return "".join(out)
+
+
+def thumb(fill, body, number):
+    """The stage-choice thumbnail: the shared cream frame round a picture of the stage, and its number."""
+    text = str(number)
+    badge = 78 if len(text) == 1 else 131.2
     return "\n".join([shape("rect", "#fff7e6", 6, x=4, y=4, width=232, height=172, rx=22),
-                      f'<rect x="16" y="16" width="208" height="148" rx="14" fill="{fill}"/>', body])
+                      f'<rect x="16" y="16" width="208" height="148" rx="14" fill="{fill}"/>', body,
+                      shape("rect", "#ffffff", 4, x=120 - badge / 2, y=45, width=badge, height=90, rx=18, fill_opacity=0.85),
+                      digits(text, 120)])
 
 
 def T(cn, en, jp, tc):
