@@ -293,14 +293,28 @@ class Stage:
                     c["BGMClipForChange"] = self.music_change
         by_name["Items"]["children"] = self.items
         hud = by_name["Canvas"]["children"][0]
-        for c in hud["children"]:
-            if c["name"] == "TipInfo":
-                c["children"][0]["components"][1]["text"] = self.title["EN"]
+        model_title = self.model_texts()["title"]["EN"]
+        self.retitle(hud, model_title)
         hud["children"][5:5] = self.hud  # after the tip box and the found pop-up's place, under the buttons
         by_name["ChatCanvas"]["children"][0]["components"][0]["flowchart"] = f"Dialogue/stage{self.n:02}.json"
         at = scene["objects"].index(by_name["Items"])
         scene["objects"][at:at] = self.roots
         return scene
+
+    @staticmethod
+    def model_texts():
+        with open(os.path.join(ROOT, "Texts/stage00.json"), encoding="utf-8") as f:
+            return json.load(f)
+
+    def retitle(self, o, model_title):
+        """Stage 0's title and texts table in the copied HUD become this stage's."""
+        for c in o.get("components", []):
+            if c.get("type") == "Text" and c.get("text") == model_title:
+                c["text"] = self.title["EN"]
+            if c.get("type") == "LocalizedText" and c.get("table") == "Texts/stage00.json":
+                c["table"] = f"Texts/stage{self.n:02}.json"
+        for child in o.get("children", []):
+            self.retitle(child, model_title)
 
     @staticmethod
     def fill_slot(path, slot, value):
