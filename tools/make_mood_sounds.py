@@ -21,7 +21,7 @@ def music():
     chords = [(40, 43, 47), (36, 40, 43), (38, 42, 45), (40, 43, 47)]
     tune = [(0, 71, 3), (4, 67, 3), (8, 69, 2), (10, 66, 2), (12, 64, 4)]
     song("music_stage05.wav", 66, chords, tune, [(0, 0)], pad_amp=0.13, lead=(1.0, 0.05), lead_decay=0.9)
-    # Stage 7, the clock workshop: a ticking G major, 100 bpm, about 9.6 s.
+    # Stage 7, the inventor's garage: a ticking G major, 100 bpm, about 9.6 s.
     chords = [(43, 47, 50), (48, 52, 55), (50, 54, 57), (43, 47, 50)]
     tune = [79, 0, 83, 0, 81, 79, 78, 0, 76, 0, 79, 0, 78, 76, 74, 0]
     song("music_stage07.wav", 100, chords, [(i, n, 1) for i, n in enumerate(tune) if n],
