@@ -77,7 +77,7 @@ s.target("toyCar", (3.2, -5.9), 110, shape("rect", "#5aa05a", x=10, y=46, width=
            "ぜんまいの車。まけば走りだす。", "一輛發條小汽車，上滿弦就會跑。"),
          T("工作台底下停着一辆小车。", "A little car is parked under the workbench.",
            "作業台の下に小さな車がとまっているよ。", "工作台底下停著一輛小車。"))
-s.target("goggles", (-3.3, -3.4), 110, shape("path", "none", 5, d="M6 54 Q50 30 94 54") +
+s.target("goggles", (-3.3, -2.9), 110, shape("path", "none", 5, d="M6 54 Q50 30 94 54") +
          shape("circle", "#7fb7d9", 4, cx=30, cy=56, r=17) + shape("circle", "#7fb7d9", 4, cx=70, cy=56, r=17) +
          shape("rect", "#8a5a3a", 3, x=44, y=52, width=12, height=8, rx=3),
          T("奈尔的护目镜，做实验时一定要戴。", "Nell's goggles: always on for experiments.",

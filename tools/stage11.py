@@ -62,7 +62,7 @@ s.roots += [
 ]
 
 # ---- targets, gears, the astronomer, the crank and the orrery ----
-s.target("kite", (-6.4, 3.6), 110, shape("polygon", "#e86a5a", points="50,6 86,44 50,94 14,44") +
+s.target("kite", (-4.6, 1.0), 110, shape("polygon", "#e86a5a", points="50,6 86,44 50,94 14,44") +
          shape("path", "none", 3, d="M50 6 V94 M14 44 H86 M50 94 Q40 100 46 110"),
          T("一只红风筝，挂在天上不肯下来。", "A red kite that will not come down from the sky.",
            "赤いたこ。空から下りてこない。", "一隻紅風箏，掛在天上不肯下來。"),
