@@ -263,14 +263,29 @@ class Stage:
                     c["BGMClipForChange"] = self.music_change
         by_name["Items"]["children"] = self.items
         hud = by_name["Canvas"]["children"][0]
-        for c in hud["children"]:
-            if c["name"] == "TipInfo":
-                c["children"][0]["components"][1]["text"] = self.title["EN"]
+        self.retitle(scene, model)
         hud["children"][5:5] = self.hud  # after the tip box and the found pop-up's place, under the buttons
         by_name["ChatCanvas"]["children"][0]["components"][0]["flowchart"] = f"Dialogue/stage{self.n:02}.json"
         at = scene["objects"].index(by_name["Items"])
         scene["objects"][at:at] = self.roots
         return scene
+
+    def retitle(self, scene, model):
+        """The model's captions that name stage 0 (its title, its texts file) name this stage instead."""
+        model_texts = "Texts/stage00.json"
+        with open(os.path.join(ROOT, model_texts), encoding="utf-8") as f:
+            model_title = json.load(f)["title"]["EN"]
+
+        def walk(o):
+            for c in o.get("components", []):
+                if c["type"] == "Text" and c.get("text") == model_title:
+                    c["text"] = self.title["EN"]
+                if c["type"] == "LocalizedText" and c.get("table") == model_texts:
+                    c["table"] = f"Texts/stage{self.n:02}.json"
+            for child in o.get("children", []):
+                walk(child)
+        for o in scene["objects"]:
+            walk(o)
 
     @staticmethod
     def fill_slot(path, slot, value):

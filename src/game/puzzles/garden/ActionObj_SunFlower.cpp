@@ -86,10 +86,10 @@ void ActionObj_SunFlower::makeOneSun() {
     --canMakeSunNum;
     PoolManager* pools = PoolManager::Instance.get();
     if (!pools) return engine::log().error("'{}': no PoolManager; no sun made", gameObject().path());
-    engine::GameObject* sun = pools->take(pools->makeSunPartStage12, engine::AssetRef<engine::Template>(kSunTemplate));
-    if (!sun) return;
     const engine::Vec3 at = gameObject().transform().position();
-    sun->transform().setPosition({at.x, at.y + 3, at.z});
+    engine::GameObject* sun = pools->take(pools->makeSunPartStage12, engine::AssetRef<engine::Template>(kSunTemplate),
+                                          {at.x, at.y + 3, at.z});
+    if (!sun) return;
     engine::Random& random = engine().random();
     const float r1 = random.range(-1.35f, 1.35f);
     const float r2 = random.range(-0.35f, 0.35f);
