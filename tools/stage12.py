@@ -4,12 +4,12 @@ parts are found, two strange plants grow once enough parts are in and each revea
 sunflower, once watered, makes ten suns. The day turns to night and back. Run from the repository root."""
 from stagegen import D, Stage, T, item, langs, need_sign, shape, sprite, thumb, write, write_json
 
-s = Stage(12, T("阳光花园", "Sun Garden", "ひだまりの庭", "陽光花園"), camera=(0, -3),
+s = Stage(12, T("阳光花园", "Sun Garden", "ひだまりの庭", "陽光花園"), camera=(0, 0),
           music="Sounds/music_stage12.wav", ambience="Sounds/amb_stage12_day.wav",
           music_change="Sounds/amb_stage12_night.wav")  # the garden plays the changed clip as its night ambience
 
 # ---- background: sky, the garden wall, lawn, paths and five empty beds ----
-BEDS = [(-13.0, 2.6), (-6.4, -5.6), (0.0, 3.4), (6.6, -5.6), (13.2, 2.6)]
+BEDS = [(-13.0, 2.6), (-6.4, -5.6), (3.4, 1.5), (6.6, -5.6), (13.2, 2.6)]
 
 
 def px(x, y):

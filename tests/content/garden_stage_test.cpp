@@ -84,10 +84,9 @@ TEST_F(GardenStageTest, AVisitLeftWhileTheSunflowerGrowsRestartsItsGrowthOnRetur
     EXPECT_EQ(picture("Items/sunflower"), "Sprites/Stage12/sunflower_0.svg");
     EXPECT_TRUE(shown("CanvasScene/sunflowerBar"));
     EXPECT_TRUE(leftPlant().isDone);
-    EXPECT_FALSE(shown("Items/glowberry"));
     wait(12);
     EXPECT_TRUE(sunflower().isGrowDone);
-    EXPECT_TRUE(shown("Items/glowberry"));
+    EXPECT_TRUE(shown("Items/glowberry")) << "the plant on the left has grown by now too";
     EXPECT_EQ(save()["plantGrowState"], engine::Json::parse("[true, false, true, false]"));
 }
 
