@@ -135,7 +135,7 @@ s.character("gardener", (-3.6, -2.4), shape("path", "#6fb062", d="M24 70 H76 L84
             shape("path", "#e8c86a", d="M34 32 Q50 4 66 32 Z") + shape("rect", "#8a5a3a", 0, x=34, y=154, width=12, height=22) +
             shape("rect", "#8a5a3a", 0, x=54, y=154, width=12, height=22),
             T("向日葵口渴了，浇了水它就会长出太阳。怪怪植物喜欢太阳，收集得越多它们长得越快。",
-              "The sunflower is thirsty: water it and it will make suns. The strange plants love sun: the more you collect, the sooner they grow.",
+              "Water the thirsty sunflower and it makes suns. The strange plants grow on the sun you collect.",
               "ヒマワリはのどがかわいているの。水をあげるとお日さまを作るわ。ふしぎな植物はお日さまが大好き。",
               "向日葵口渴了，澆了水它就會長出太陽。怪怪植物喜歡太陽，收集得越多它們長得越快。"),
             T("看，花园一天比一天漂亮！", "Look, the garden grows lovelier every day!", "ほら、庭が日に日にきれいになるわ！",
