@@ -103,12 +103,25 @@ def localise_shared_captions(scene, added):
             added.append(f"{root}/{path}")
 
 
+def add_hint_button(scene, added):
+    canvas = next((o for o in scene["objects"] if o["name"] == "Canvas"), None)
+    hud = find(canvas, "HUD") if canvas else None
+    if hud is None or stage_number(scene) is None:
+        return
+    names = [o["name"] for o in hud.get("children", [])]
+    if "Hint" in names or "TipInfo" not in names or "BagButton" not in names:
+        return  # the dog stage has no tip box and no parts to hint at
+    hud["children"].insert(names.index("BagButton") + 1, {"name": "Hint", "template": "Prefabs/UI/HintButton"})
+    added.append("Canvas/HUD/Hint")
+
+
 def add_shared_ui(file):
     with open(file, encoding="utf-8") as f:
         text = f.read()
     data = json.loads(text)
     added = []
     if "objects" in data:  # a scene: paths from the scene root
+        add_hint_button(data, added)
         add_title_banner(data, added)
         localise_shared_captions(data, added)
         for root in data["objects"]:
