@@ -73,8 +73,13 @@ int child(int buildNumber, int panFrames) {
         if (buildNumber != kTitle) {
             const auto asked = Clock::now();
             eng.loadScene(buildNumber);
-            for (int i = 0; i < 600 && eng.activeScene().buildIndex() != buildNumber; ++i) runner.frame();
-            frameUntilPresented(runner, *backend);
+            // The frame that switches scenes presents the stage's first frame when nothing holds it back.
+            uint64_t shown = backend->framesPresented();
+            for (int i = 0; i < 600 && eng.activeScene().buildIndex() != buildNumber; ++i) {
+                shown = backend->framesPresented();
+                runner.frame();
+            }
+            if (backend->framesPresented() == shown) frameUntilPresented(runner, *backend);
             std::printf("entry_ms %.1f\n", msSince(asked));
             for (int i = 0; i < 30; ++i) runner.frame();
             std::vector<double> frames;
@@ -96,6 +101,7 @@ int child(int buildNumber, int panFrames) {
             std::printf("changed_frames %zu\n", frames.size());
         }
         std::printf("peak_rss_mb %.1f\n", peakMegabytes());
+        std::printf("picture_cache_mb %.1f\n", double(backend->frameRenderer().textures().bytes()) / (1 << 20));
     }
     backend.reset();
     engine::setDataFolder({});

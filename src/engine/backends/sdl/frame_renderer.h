@@ -40,6 +40,8 @@ private:
     void visit(const GameObject& object);
     void drawWorld(Engine& engine, const Camera& camera);
     void drawSprites(const Camera& camera);
+    // An upright picture held in tiles: the tiles in view are drawn, the ring around them is prepared.
+    void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style);
     void drawParticles(const Camera& camera);
     void drawLights(const Camera& camera);
     void drawImmediateButtons(Engine& engine);
