@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "figures.h"
 #include "process_clock.h"
 
 namespace {
@@ -109,26 +109,11 @@ int child(int buildNumber, int panFrames) {
     return 0;
 }
 
-Figures run(const std::string& command) {
-    Figures figures;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return figures;
-    char line[512];
-    while (std::fgets(line, sizeof line, out)) {
-        std::istringstream words(line);
-        std::string key;
-        double value = 0;
-        if (words >> key >> value) figures[key] = value;
-    }
-    pclose(out);
-    return figures;
-}
-
 // Median of each figure over `runs` runs of the command.
 Figures medians(const std::string& command, int runs) {
     std::map<std::string, std::vector<double>> all;
     for (int i = 0; i < runs; ++i)
-        for (const auto& [key, value] : run(command)) all[key].push_back(value);
+        for (const auto& [key, value] : bench::runAndReadFigures(command)) all[key].push_back(value);
     Figures out;
     for (const auto& [key, values] : all) out[key] = median(values);
     return out;
@@ -169,6 +154,7 @@ int main(int argc, char** argv) {
         row(name + " entry, ms", get("entry_ms"), 0, "<= 150 ms");
         row(name + " changed frame, ms", get("changed_frame_ms"), minimalFrame, "<= 8 ms");
         row(name + " peak memory, MB", get("peak_rss_mb"), minimalPeak, "<= 60 MB");
+        row(name + " of it in pictures, MB", get("picture_cache_mb"), 0, "");
     }
     return 0;
 }

@@ -3,11 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -34,6 +39,59 @@ std::string number(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", double(v));
     return text;
+}
+
+// A few threads shared by every tile grid: a thread (and a heap arena) per tile would cost more memory
+// than the tiles save.
+class Workers {
+public:
+    Workers() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    std::future<SDL_Surface*> run(std::function<SDL_Surface*()> job) {
+        std::packaged_task<SDL_Surface*()> task(std::move(job));
+        std::future<SDL_Surface*> result = task.get_future();
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(task));
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::packaged_task<SDL_Surface*()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (queue_.empty()) return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<SDL_Surface*()>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Workers& workers() {
+    static Workers shared;
+    return shared;
 }
 
 }  // namespace
@@ -96,7 +154,7 @@ SDL_Rect SvgTiles::tileRect(int column, int row) const {
 void SvgTiles::prepare(int column, int row) {
     if (column < 0 || row < 0 || column >= columns() || row >= rows() || work_.count({column, row})) return;
     const SDL_Rect tile = tileRect(column, row);
-    work_.emplace(std::pair{column, row}, std::async(std::launch::async, [this, tile] { return rasterise(tile); }));
+    work_.emplace(std::pair{column, row}, workers().run([this, tile] { return rasterise(tile); }));
 }
 
 SurfacePtr SvgTiles::take(int column, int row) {

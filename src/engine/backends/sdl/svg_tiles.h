@@ -1,8 +1,8 @@
 #pragma once
 // A picture too large to hold whole on screen (a stage background several screens wide), cut into square
 // tiles of its raster: each tile is rasterised on its own from the SVG with the root's view box narrowed to
-// that tile, so only the tiles in view (and a margin) are made and kept. Rasterising runs on worker
-// threads; textures are made on the renderer's thread when a tile is first drawn.
+// that tile, so only the tiles in view (and a margin) are made and kept. Rasterising runs on a few shared
+// worker threads; textures are made on the renderer's thread when a tile is first drawn.
 #include <future>
 #include <map>
 #include <memory>
