@@ -72,6 +72,8 @@ int child(int buildNumber, int panFrames) {
         for (int i = 0; i < 30; ++i) runner.frame();
         if (buildNumber != kTitle) {
             const auto asked = Clock::now();
+            double loadedMs = 0;
+            eng.onSceneLoaded = [&](engine::Scene&) { loadedMs = msSince(asked); };
             eng.loadScene(buildNumber);
             // The frame that switches scenes presents the stage's first frame when nothing holds it back.
             uint64_t shown = backend->framesPresented();
@@ -81,6 +83,7 @@ int child(int buildNumber, int panFrames) {
             }
             if (backend->framesPresented() == shown) frameUntilPresented(runner, *backend);
             std::printf("entry_ms %.1f\n", msSince(asked));
+            std::printf("entry_loaded_ms %.1f\n", loadedMs);  // the scene is live, not yet drawn
             for (int i = 0; i < 30; ++i) runner.frame();
             std::vector<double> frames;
             // The main camera follows the virtual one, which a player's drag moves.
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
         const std::string name = "stage " + std::to_string(stage - 1);
         auto get = [&](const char* key) { return f.count(key) ? f.at(key) : 0.0; };
         row(name + " entry, ms", get("entry_ms"), 0, "<= 150 ms");
+        row(name + " of it loading the scene, ms", get("entry_loaded_ms"), 0, "");
         row(name + " changed frame, ms", get("changed_frame_ms"), minimalFrame, "<= 8 ms");
         row(name + " peak memory, MB", get("peak_rss_mb"), minimalPeak, "<= 60 MB");
         row(name + " of it in pictures, MB", get("picture_cache_mb"), 0, "");
