@@ -88,6 +88,18 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
     EXPECT_LE(frame.textures().count(), 12u);
 }
 
+TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
+    draw();
+    ASSERT_GT(frame.textures().count(), 0u);
+    draw();
+    const int loads = frame.textures().loads();
+    EXPECT_GT(frame.textures().count(), 0u);
+    eng.newScene("Empty");
+    draw();
+    EXPECT_EQ(frame.textures().count(), 0u);
+    EXPECT_EQ(frame.textures().loads(), loads);
+}
+
 TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {
     SurfacePtr f = draw();
     EXPECT_TRUE(near(at(f.get(), 144, 10), kRed)) << describe(at(f.get(), 144, 10));

@@ -48,6 +48,11 @@ uint64_t FrameRenderer::signature(Engine& engine, bool withCursor) {
 }
 
 void FrameRenderer::draw(Engine& engine, bool withCursor) {
+    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out.
+    if (&engine.activeScene() != drawnScene_) {
+        if (drawnScene_) textures_.clear();
+        drawnScene_ = &engine.activeScene();
+    }
     const ScreenInfo& screen = engine.service<Input>().screen();
     screen_ = {float(screen.width), float(screen.height)};
     if (recording_) {

@@ -20,6 +20,7 @@ class Engine;
 class Light2D;
 class ParticleSystem;
 class PostProcessVolume;
+class Scene;
 
 class FrameRenderer {
 public:
@@ -52,6 +53,7 @@ private:
 
     SDL_Renderer* renderer_;
     FrameSignature* recording_ = nullptr;
+    const Scene* drawnScene_ = nullptr;  // whose pictures the cache holds
     Painter painter_;
     TextureCache textures_;
     TextRenderer text_;
