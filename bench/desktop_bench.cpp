@@ -24,6 +24,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "figures.h"
 #include "process_clock.h"
 
 namespace {
@@ -66,19 +67,7 @@ void buildBusyScene(engine::Engine& eng) {
 }
 
 std::map<std::string, double> runMinimal(const std::filesystem::path& binary, double seconds, bool software) {
-    std::map<std::string, double> figures;
-    const std::string command = binary.string() + " --seconds " + std::to_string(seconds) + (software ? " --software" : "");
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return figures;
-    char line[512];
-    while (std::fgets(line, sizeof line, out)) {
-        std::istringstream words(line);
-        std::string key;
-        double value = 0;
-        if (words >> key >> value) figures[key] = value;
-    }
-    pclose(out);
-    return figures;
+    return bench::runAndReadFigures(binary.string() + " --seconds " + std::to_string(seconds) + (software ? " --software" : ""));
 }
 
 void row(const char* what, double game, double minimal) {

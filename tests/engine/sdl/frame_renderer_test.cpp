@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -62,6 +63,42 @@ TEST_F(FrameRendererTest, SpritesStandWhereTheCameraShowsThemMirroredAndInDrawOr
         {"background", 80, 20, kBlack},
     };
     for (const Case& c : cases) EXPECT_TRUE(near(at(f.get(), c.x, c.y), c.expected)) << c.what << ": " << describe(at(f.get(), c.x, c.y));
+}
+
+// Blown up to 2400 pixels, a picture is held in tiles: only those around the screen are made, the signature
+// pass makes none, and the quarters still meet where the sprite stands, mirrored or not.
+TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInView) {
+    for (const char* name : {"Mirrored", "Band", "Under"}) eng.find(name)->setActive(false);
+    GameObject& plain = *eng.find("Plain");
+    plain.transform().setLocalScale({120, 120, 1});
+    for (bool mirrored : {false, true}) {
+        plain.getComponent<SpriteRenderer>()->flipX = mirrored;
+        eng.step(1.0 / 60);
+        const int loads = frame.textures().loads();
+        frame.signature(eng, false);
+        EXPECT_EQ(frame.textures().loads(), loads) << mirrored;
+        SurfacePtr f = draw();
+        if (!mirrored) EXPECT_GT(frame.textures().loads(), loads);
+        const SDL_Color left = mirrored ? kGreen : kRed, right = mirrored ? kRed : kGreen;
+        const std::vector<std::pair<SDL_Point, SDL_Color>> probes = {
+            {{25, 55}, left}, {{35, 55}, right}, {{25, 65}, mirrored ? kWhite : kBlue}, {{150, 110}, mirrored ? kBlue : kWhite}};
+        for (const auto& [p, expected] : probes)
+            EXPECT_TRUE(near(at(f.get(), p.x, p.y), expected)) << mirrored << " at " << p.x << "," << p.y << ": " << describe(at(f.get(), p.x, p.y));
+    }
+    // 2400 / 256 = 10 tiles a side; the 160 x 120 screen and its ring need a handful of them.
+    EXPECT_LE(frame.textures().count(), 12u);
+}
+
+TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
+    draw();
+    ASSERT_GT(frame.textures().count(), 0u);
+    draw();
+    const int loads = frame.textures().loads();
+    EXPECT_GT(frame.textures().count(), 0u);
+    eng.newScene("Empty");
+    draw();
+    EXPECT_EQ(frame.textures().count(), 0u);
+    EXPECT_EQ(frame.textures().loads(), loads);
 }
 
 TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {

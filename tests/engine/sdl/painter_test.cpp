@@ -65,6 +65,43 @@ TEST_F(PainterTest, FlipAndRotationMoveTheQuarters) {
     }
 }
 
+// A picture many times the screen, placed so the screen shows the meeting point of its quarters: only the
+// part on screen is drawn, and it lands where the whole picture would put it, flipped or not.
+TEST_F(PainterTest, APictureLargerThanTheScreenShowsTheRightPartWhereverItStands) {
+    struct Case {
+        const char* name;
+        QuadStyle style;
+        SDL_Color expected[4];  // left-top, right-top, left-bottom, right-bottom of the screen
+    };
+    std::vector<Case> cases = {
+        {"plain", {}, {kRed, kGreen, kBlue, kWhite}},
+        {"flip x", {.flipX = true}, {kGreen, kRed, kWhite, kBlue}},
+        {"flip both", {.flipX = true, .flipY = true}, {kWhite, kBlue, kGreen, kRed}},
+    };
+    SDL_Texture* texture = textures.get("quadrants.svg", 400, 400);
+    ASSERT_NE(texture, nullptr);
+    // The quarters meet at (70, 50) on screen: 2000 x 2000 centred there, offset by 10 px up and left.
+    const SDL_FRect huge{70 - 1000, 50 - 1000, 2000, 2000};
+    const SDL_Point probes[4] = {{60, 40}, {80, 40}, {60, 60}, {80, 60}};
+    for (const Case& c : cases) {
+        window->clear(Color{0, 0, 0, 1});
+        painter.drawQuad(texture, huge, c.style);
+        SurfacePtr f = frame();
+        for (int i = 0; i < 4; ++i) {
+            SDL_Color got = sdl_testing::pixelAt(f.get(), probes[i].x, probes[i].y);
+            EXPECT_TRUE(near(got, c.expected[i])) << c.name << ": probe " << i << " is " << describe(got);
+        }
+        // The edge between the quarters stays where the whole picture puts it (its 5x scaling blurs it a little).
+        EXPECT_FALSE(near(sdl_testing::pixelAt(f.get(), 66, 40), sdl_testing::pixelAt(f.get(), 74, 40))) << c.name;
+        EXPECT_TRUE(near(sdl_testing::pixelAt(f.get(), 62, 40), sdl_testing::pixelAt(f.get(), 66, 40))) << c.name;
+        EXPECT_TRUE(near(sdl_testing::pixelAt(f.get(), 74, 40), sdl_testing::pixelAt(f.get(), 78, 40))) << c.name;
+    }
+    // Wholly off screen: nothing drawn.
+    window->clear(Color{0, 0, 0, 1});
+    painter.drawQuad(texture, {kWidth + 10.0f, 0, 2000, 2000});
+    EXPECT_TRUE(near(at(kWidth - 1, 10), kBlack));
+}
+
 TEST_F(PainterTest, FillShowsOnlyTheFilledPart) {
     struct Case {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
@@ -46,6 +48,11 @@ uint64_t FrameRenderer::signature(Engine& engine, bool withCursor) {
 }
 
 void FrameRenderer::draw(Engine& engine, bool withCursor) {
+    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out.
+    if (&engine.activeScene() != drawnScene_) {
+        if (drawnScene_) textures_.clear();
+        drawnScene_ = &engine.activeScene();
+    }
     const ScreenInfo& screen = engine.service<Input>().screen();
     screen_ = {float(screen.width), float(screen.height)};
     if (recording_) {
@@ -139,9 +146,50 @@ void FrameRenderer::drawSprites(const Camera& camera) {
         // A mirrored placement (one negative scale) is the turned picture flipped top to bottom.
         if (across.x * up.y - across.y * up.x > 0) style.flipY = !style.flipY;
         const Vec2 centre = (bottomLeft + topRight) * 0.5f;
-        SDL_Texture* texture = textures_.get(item.sprite->path(), int(std::lround(w * raster)), int(std::lround(h * raster)));
-        painter_.drawQuad(texture, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, style);
+        const SDL_FRect rect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        const int rasterW = int(std::lround(w * raster)), rasterH = int(std::lround(h * raster));
+        if (style.rotationDegrees == 0) {
+            if (SvgTiles* tiles = textures_.tiles(item.sprite->path(), rasterW, rasterH)) {
+                drawTiled(*tiles, rect, style);
+                continue;
+            }
+        }
+        painter_.drawQuad(textures_.get(item.sprite->path(), rasterW, rasterH), rect, style);
     }
+}
+
+void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style) {
+    if (recording_) {
+        // The grid stands for every tile: recording must not wait for tiles to be rasterised.
+        recording_->add(static_cast<const void*>(&tiles));
+        return painter_.drawQuad(nullptr, rect, style);
+    }
+    const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
+    if (!(perX > 0 && perY > 0)) return;
+    // The raster pixels [first, last) that the drawing area covers along one axis, as tile indices.
+    auto span = [](float at, float per, float screen, int size, bool flipped) {
+        float from = (0 - at) / per, to = (screen - at) / per;
+        if (flipped) std::tie(from, to) = std::pair(float(size) - to, float(size) - from);
+        const int side = SvgTiles::kTileSide, count = (size + side - 1) / side;
+        const int first = std::clamp(int(std::floor(from / float(side))), 0, count);
+        const int last = std::clamp(int(std::ceil(to / float(side))), 0, count);
+        return std::pair{first, last};
+    };
+    const auto [firstColumn, endColumn] = span(rect.x, perX, screen_.x, tiles.width(), style.flipX);
+    const auto [firstRow, endRow] = span(rect.y, perY, screen_.y, tiles.height(), style.flipY);
+    for (int row = firstRow; row < endRow; ++row)
+        for (int column = firstColumn; column < endColumn; ++column) textures_.prepareTile(tiles, column, row);
+    // A pan of up to a tile then finds its tiles made or under way.
+    for (int row = firstRow - 1; row <= endRow; ++row)
+        for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+    for (int row = firstRow; row < endRow; ++row)
+        for (int column = firstColumn; column < endColumn; ++column) {
+            SDL_Texture* texture = textures_.tile(tiles, column, row);
+            const SDL_Rect cell = tiles.tileRect(column, row);
+            const float x = style.flipX ? float(tiles.width() - cell.x - cell.w) : float(cell.x);
+            const float y = style.flipY ? float(tiles.height() - cell.y - cell.h) : float(cell.y);
+            painter_.drawQuad(texture, {rect.x + x * perX, rect.y + y * perY, float(cell.w) * perX, float(cell.h) * perY}, style);
+        }
 }
 
 void FrameRenderer::drawParticles(const Camera& camera) {

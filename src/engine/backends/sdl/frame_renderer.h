@@ -20,6 +20,7 @@ class Engine;
 class Light2D;
 class ParticleSystem;
 class PostProcessVolume;
+class Scene;
 class Text;
 
 class FrameRenderer {
@@ -45,6 +46,8 @@ private:
     void visit(const GameObject& object);
     void drawWorld(Engine& engine, const Camera& camera);
     void drawSprites(const Camera& camera);
+    // An upright picture held in tiles: the tiles in view are drawn, the ring around them is prepared.
+    void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style);
     void drawParticles(const Camera& camera);
     void drawLights(const Camera& camera);
     void drawImmediateButtons(Engine& engine);
@@ -55,6 +58,7 @@ private:
 
     SDL_Renderer* renderer_;
     FrameSignature* recording_ = nullptr;
+    const Scene* drawnScene_ = nullptr;  // whose pictures the cache holds
     Painter painter_;
     TextureCache textures_;
     TextRenderer text_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -87,10 +89,44 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadSt
     float fromX = style.flipX ? 1 - float(src.x + src.w) / tw : float(src.x) / tw;
     float fromY = style.flipY ? 1 - float(src.y + src.h) / th : float(src.y) / th;
     SDL_FRect dst{rect.x + fromX * rect.w, rect.y + fromY * rect.h, rect.w * src.w / tw, rect.h * src.h / th};
+    setModulation(texture, style.tint, style.blend);
+    if (style.rotationDegrees == 0) {
+        if (!cropToView(src, dst, style.flipX, style.flipY)) return;
+        // Without a turn or a flip the software renderer blits straight onto the screen, with no temporary.
+        if (!style.flipX && !style.flipY) {
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            return;
+        }
+    }
     SDL_FPoint centre{rect.x + rect.w * 0.5f - dst.x, rect.y + rect.h * 0.5f - dst.y};
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
-    setModulation(texture, style.tint, style.blend);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip));
+}
+
+// Only the part of an upright picture that lands on the screen is scaled and drawn: a background several
+// screens wide then costs one screen's worth of pixels. The source is widened to whole pixels and the shown
+// rectangle follows it, so the crop moves nothing on screen.
+bool Painter::cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const {
+    const SDL_FRect view = screenRect();
+    const float left = std::max(dst.x, view.x), right = std::min(dst.x + dst.w, view.x + view.w);
+    const float top = std::max(dst.y, view.y), bottom = std::min(dst.y + dst.h, view.y + view.h);
+    if (!(left < right && top < bottom)) return false;
+    auto axis = [](int& from, int& size, float& at, float& shown, float lo, float hi, bool flipped) {
+        const float perPixel = shown / float(size);
+        // Fractions of the shown side that stay visible, measured from the source's start.
+        float a = (lo - at) / shown, b = (hi - at) / shown;
+        if (flipped) std::tie(a, b) = std::pair(1 - b, 1 - a);
+        const int first = std::clamp(int(std::floor(a * float(size))), 0, size - 1);
+        const int last = std::clamp(int(std::ceil(b * float(size))), first + 1, size);
+        const int keptFrom = flipped ? size - last : first;
+        at += float(keptFrom) * perPixel;
+        shown = float(last - first) * perPixel;
+        from += first;
+        size = last - first;
+    };
+    axis(src.x, src.w, dst.x, dst.w, left, right, flipX);
+    axis(src.y, src.h, dst.y, dst.h, top, bottom, flipY);
+    return true;
 }
 
 // A fan of triangles from the centre to the rectangle's edge, swept from the top.

@@ -43,6 +43,8 @@ public:
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
     SDL_FRect screenRect() const;
+    // Narrows src and dst to what lies inside the drawing area; false when nothing does.
+    bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
     FrameSignature* recording_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/sdl/process_clock.h"
 #include "engine/backends/sdl/screen_capture.h"
 #include "engine/backends/sdl/sdl_audio_output.h"
 #include "engine/core/engine.h"
@@ -13,14 +14,27 @@
 
 namespace engine {
 
+namespace {
+
+// One line of the start-up timeline, at debug level: what is ready, at how long since the process started.
+void startupMark(const char* what) {
+    log().debug("start-up: {} at {:.1f} ms", what, secondsSinceProcessStart() * 1000);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
+    startupMark("backend opening");
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     b->window_ = SdlWindow::open(settings);
     if (!b->window_) return nullptr;
+    startupMark("video, window and renderer");
     b->frame_ = std::make_unique<FrameRenderer>(b->window_->renderer());
+    startupMark("font");
     b->sound_ = std::make_unique<SoundPlayer>();
+    startupMark("audio");
     setAudioOutput(std::make_unique<SdlAudioOutput>(*b->sound_));
     b->start_ = b->last_ = Clock::now();
     b->vsync_ = settings.vsync ? 1 : 0;
@@ -130,8 +144,10 @@ void SdlBackend::present(Engine& engine) {
     showCursorPicture(!engine.service<Cursor>().sprite().empty());
     const uint64_t signature = frame_->signature(engine, true);
     if (!redraw_ && presented_ > 0 && signature == shownSignature_) return;
+    if (presented_ == 0) startupMark("scene and its assets loaded");
     frame_->draw(engine, true);
     window_->present();
+    if (presented_ == 0) startupMark("first frame shown");
     shownSignature_ = signature;
     redraw_ = false;
     ++presented_;

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -22,6 +25,16 @@ bool runsOnSoftwareGl(SDL_Renderer* renderer) {
     for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
         if (std::strstr(name, soft)) return true;
     return false;
+}
+
+// Mesa draws GL in software when asked to or when no GPU render node can be opened: there the GL renderer is
+// not worth making (about 100 ms and the GL libraries mapped) only to be dropped.
+bool glWouldRunInSoftware() {
+    if (const char* env = std::getenv("LIBGL_ALWAYS_SOFTWARE"); env && std::strcmp(env, "1") == 0) return true;
+    std::error_code error;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", error))
+        if (node.path().filename().string().starts_with("renderD") && access(node.path().c_str(), R_OK | W_OK) == 0) return false;
+    return true;
 }
 
 }  // namespace
@@ -57,6 +70,10 @@ bool SdlWindow::openWindowed(const WindowSettings& settings) {
     }
     videoStarted_ = true;
     software_ = settings.forceSoftware || softwareRenderRequested();
+    if (!software_ && glWouldRunInSoftware()) {
+        log().info("no GPU render node here, drawing with the software renderer");
+        software_ = true;
+    }
     // Must be set before the window's surface is first made, or SDL backs the software renderer with GL.
     if (software_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/sound_player.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,24 @@ int mixVolume(float volume) {
 // SDL_mixer is one global mixer: a second player would share and then close it under the first.
 bool playerExists = false;
 
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own lines on stderr when there is no sound card, before SDL reports the failure we log:
+// its error handler is replaced by one that says nothing. SDL loads ALSA itself, so it is looked up the same way.
+void quietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (!set) return false;
+        set(sayNothing);
+        return true;  // the library stays loaded for SDL, which opens the same copy
+    }();
+    (void)done;
+}
+
 }  // namespace
 
 SoundPlayer::SoundPlayer() {
@@ -26,6 +45,7 @@ SoundPlayer::SoundPlayer() {
         log().error("a sound player is open already: this one stays silent");
         return;
     }
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log().warn("no audio ({}): carrying on without sound", SDL_GetError());
         return;
@@ -34,7 +54,8 @@ SoundPlayer::SoundPlayer() {
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log().warn("no audio ({}): carrying on without sound", Mix_GetError());
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Shutting audio down here would wait on SDL's device hot-plug thread (over 100 ms of start-up);
+        // it is shut with the rest of SDL at exit.
         return;
     }
     open_ = true;

@@ -47,6 +47,44 @@ SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, 
     return textures_.insert(key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
 }
 
+SvgTiles* TextureCache::tiles(const std::string& resourcePath, int shownWidth, int shownHeight) {
+    if (std::max(shownWidth, shownHeight) <= kTiledAbove || failed_.count(resourcePath) || !hasSvgExtension(resourcePath))
+        return nullptr;
+    const int w = bucketSize(shownWidth), h = bucketSize(shownHeight);
+    const std::string key = resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    if (auto it = tiled_.find(key); it != tiled_.end()) return it->second.get();
+    std::unique_ptr<SvgTiles> grid = SvgTiles::open(Assets::fullPath(resourcePath), w, h);
+    if (!grid) {
+        log().warn("cannot load picture {}: no readable SVG root element", Assets::fullPath(resourcePath));
+        failed_.insert(resourcePath);
+        return nullptr;
+    }
+    tiledKey_[grid.get()] = key;
+    return (tiled_[key] = std::move(grid)).get();
+}
+
+std::string TextureCache::tileKey(const SvgTiles& tiles, int column, int row) const {
+    const auto it = tiledKey_.find(&tiles);
+    return (it != tiledKey_.end() ? it->second : std::string()) + '#' + std::to_string(column) + ',' + std::to_string(row);
+}
+
+void TextureCache::prepareTile(SvgTiles& tiles, int column, int row) {
+    if (!textures_.find(tileKey(tiles, column, row))) tiles.prepare(column, row);
+}
+
+SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
+    const std::string key = tileKey(tiles, column, row);
+    if (TexturePtr* cached = textures_.find(key)) return cached->get();
+    SurfacePtr surface = tiles.take(column, row);
+    TexturePtr texture = toTexture(surface.get());
+    if (!texture) {
+        warnOnce("cannot rasterise a tile of " + key + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const std::size_t bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
+    return textures_.insert(key, std::move(texture), bytes).get();
+}
+
 TexturePtr TextureCache::load(const std::string& resourcePath, bool svg, int width, int height) {
     std::string file = Assets::fullPath(resourcePath);
     SurfacePtr surface;
@@ -54,13 +92,19 @@ TexturePtr TextureCache::load(const std::string& resourcePath, bool svg, int wid
         surface.reset(svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0));
         SDL_RWclose(rw);
     }
-    TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    TexturePtr texture = toTexture(surface.get());
     if (!texture) {
         log().warn("cannot load picture {}: {}", file, SDL_GetError());
         failed_.insert(resourcePath);
-        return nullptr;
     }
+    return texture;
+}
+
+// SDL copies the pixels; the caller frees the surface right after, so one copy stays.
+TexturePtr TextureCache::toTexture(SDL_Surface* surface) {
+    TexturePtr texture;
+    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (!texture) return nullptr;
     ++loads_;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -70,6 +114,8 @@ TexturePtr TextureCache::load(const std::string& resourcePath, bool svg, int wid
 void TextureCache::clear() {
     textures_.clear();
     failed_.clear();
+    tiledKey_.clear();
+    tiled_.clear();
 }
 
 }  // namespace engine
