@@ -21,14 +21,15 @@
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
 #include "game/puzzles/Click_ActionObject.h"
+#include "game/puzzles/Click_Enemy.h"
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 
-// "enemy" and "dog" belong to the first pass too; they are handled once the boss and the dogs exist.
-constexpr std::array<std::string_view, 4> kFirstPass{"targetItem", "onlyPart", "actionObject", "actionItem"};
+// "dog" belongs to the first pass too, after "enemy"; it is handled once the dogs exist.
+constexpr std::array<std::string_view, 5> kFirstPass{"targetItem", "onlyPart", "enemy", "actionObject", "actionItem"};
 constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
 
 struct Unlock {
@@ -132,6 +133,7 @@ bool GameManager::dispatchFirstPass(int hits) {
             touchTargetItem = &c->gameObject();
             if (wanted == "targetItem") ItemTargetItem();
             else if (wanted == "onlyPart") ItemOnlyPart();
+            else if (wanted == "enemy") ItemEnemy();
             else if (wanted == "actionObject") ItemActionObject();
             else ItemActionItem();
             return true;
@@ -225,6 +227,16 @@ void GameManager::ItemOnlyPart() {
     playClick(*item);
     if (!save()) return;
     CheckFinish();
+}
+
+// Whichever "enemy" object was hit, the one boss takes the hit; nothing is saved or tested.
+void GameManager::ItemEnemy() {
+    engine::GameObject& o = *touchTargetItem;
+    if (auto* item = o.getComponent<BaseClickItem>()) playClick(*item);
+    if (Click_Enemy* boss = Click_Enemy::Instance.get())
+        boss->HitEnemy();
+    else
+        engine::warnOnce("GameManager: an \"enemy\" was hit, but the scene has no Click_Enemy");
 }
 
 void GameManager::ItemActionObject() {

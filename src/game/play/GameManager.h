@@ -52,6 +52,7 @@ private:
 
     void ItemTargetItem();
     void ItemOnlyPart();
+    void ItemEnemy();
     void ItemActionObject();
     void ItemActionItem();
     void ItemHaveTips();
