@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/loader.h"
 #include "engine/ui/image.h"
+#include "game/play/CameraController.h"
 #include "game/play/AudioManager.h"
 #include "game/puzzles/Click_Enemy.h"
 #include "game/state/DataManager.h"
@@ -80,6 +81,60 @@ TEST_F(LateStageFlowTest, TheStageEightScriptBeatsTheBossAndEndsOnTheTitle) {
     play(script);
     EXPECT_NE(eng.find("Canvas/StartButton"), nullptr);
     EXPECT_TRUE(save()["dataList"][8]["isFinish"]);
+}
+
+TEST_F(LateStageFlowTest, StageNineShowsItsStoryPictureAndItsDecorationsMoveWithThePlayer) {
+    // Through the title first: the first scene of a run leaves the root after its Global object unshown, so
+    // a stage loaded first would have a main camera that never follows the view this test moves.
+    play("load 0\nframes 2\nload 10\nframes 10\n");
+    ASSERT_TRUE(shown("Canvas/Story"));
+    EXPECT_EQ(music(), "Sounds/music_story09.wav");
+    readDialogue();
+    click("Canvas/Story/Fast");
+    EXPECT_FLOAT_EQ(obj("Canvas/Story/Lanterns").getComponent<engine::Animator>()->speed, 3);
+    click("Canvas/Story/Close");
+    EXPECT_FALSE(shown("Canvas/Story"));
+    EXPECT_EQ(music(), "Sounds/music_stage09.wav");
+
+    // The view glides up and to the left: each layer follows by its own share, the world stays.
+    const engine::Vec3 far0 = obj("Layers/Far").transform().position();
+    const engine::Vec3 close0 = obj("Layers/Close").transform().position();
+    const engine::Vec3 view0 = obj("Main Camera").transform().position();
+    CameraController::Instance->MoveCameraToTarget(-12, 5, 0);
+    wait(2.0);
+    const engine::Vec3 view1 = obj("Main Camera").transform().position();
+    ASSERT_GT(view0.x - view1.x, 5) << "the view did not move";
+    const engine::Vec3 far1 = obj("Layers/Far").transform().position();
+    const engine::Vec3 close1 = obj("Layers/Close").transform().position();
+    EXPECT_NEAR(far1.x - far0.x, 0.85f * (view1.x - view0.x), 0.02f);
+    EXPECT_NEAR(far1.y - far0.y, 0.85f * (view1.y - view0.y), 0.02f);
+    EXPECT_NEAR(close1.x - close0.x, -0.2f * (view1.x - view0.x), 0.02f);
+    EXPECT_EQ(obj("Background").transform().position().x, 0);
+
+    // The cat breathes; the finger light goes where the finger lands.
+    std::vector<float> scales;
+    for (int i = 0; i < 4; ++i) {
+        play("frames 20\n");
+        scales.push_back(obj("Items/cat").transform().localScale().y);
+    }
+    EXPECT_NE(*std::min_element(scales.begin(), scales.end()), *std::max_element(scales.begin(), scales.end()));
+    tapItem("Items/windChime");
+    const engine::Vec3 light = obj("FingerLight").transform().position();
+    EXPECT_NEAR(light.x, -15.6f, 0.01f);
+    EXPECT_NEAR(light.y, 1.6f, 0.01f);
+}
+
+TEST_F(LateStageFlowTest, TheStageNineScriptClearsTheStageFromAFreshSave) {
+    const std::string script = scriptFile("clear-stage9.txt");
+    ASSERT_FALSE(script.empty());
+    play("load 10\n");
+    play(script);
+    const engine::Json record = save()["dataList"][9];
+    EXPECT_TRUE(record["isFinish"]);
+    EXPECT_EQ(record["currentPart"], 4);
+    EXPECT_EQ(record["haveTarget"], engine::Json::array({true, true, true, true, true}));
+    EXPECT_TRUE(shown("Items/paperCrane"));
+    EXPECT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
 }
 
 }  // namespace
