@@ -12,6 +12,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backends/sdl/sdl_backend.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/cursor.h"
 #include "engine/sdl/sdl_test_support.h"
 
 namespace {
@@ -108,6 +113,40 @@ TEST_F(DesktopWindowTest, AClickReachesTheGameAndTheWindowShowsTheOffScreenFrame
     EXPECT_FALSE(blank(shown.get()));
     // Particles fly on real time in the window and on the fixed step off-screen; all else is the same.
     EXPECT_LT(differingFraction(shown.get(), offscreen.get(), 40), 0.02);
+}
+
+}  // namespace
+
+namespace {
+
+// On a real display the cursor picture is the system's own cursor: moving the mouse redraws nothing.
+TEST_F(DesktopWindowTest, TheCursorPictureIsTheSystemCursorAndMovingTheMouseDrawsNoFrame) {
+    unsetenv("SDL_VIDEODRIVER");
+    engine::WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    auto backend = engine::SdlBackend::open(settings);
+    ASSERT_TRUE(backend);
+    engine::Engine eng;
+    backend->attach(eng);
+    engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
+    eng.service<engine::Cursor>().set(engine::AssetRef<engine::Sprite>("Sprites/UI/cursor_press.svg"), {6, 4});
+    eng.step(1.0 / 60);
+    backend->present(eng);
+    EXPECT_TRUE(backend->systemShowsCursor());
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    const uint64_t drawn = backend->framesPresented();
+    for (int i = 0; i < 5; ++i) {
+        eng.service<engine::Input>().moveMouse({100.0f + 40 * i, 200});
+        eng.step(1.0 / 60);
+        backend->present(eng);
+    }
+    EXPECT_EQ(backend->framesPresented(), drawn);
+
+    eng.service<engine::Cursor>().set({}, {});
+    eng.step(1.0 / 60);
+    backend->present(eng);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 }  // namespace

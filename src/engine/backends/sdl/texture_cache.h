@@ -29,8 +29,11 @@ public:
 
     static constexpr int kMaxSvgSide = 4096;
 
+    // The picture's pixels: an SVG rasterised at width x height (0: its own size). Null when unreadable.
+    static SurfacePtr loadSurface(const std::string& resourcePath, int width, int height);
+
 private:
-    TexturePtr load(const std::string& resourcePath, bool svg, int width, int height);
+    TexturePtr load(const std::string& resourcePath, int width, int height);
 
     SDL_Renderer* renderer_;
     int loads_ = 0;
