@@ -125,6 +125,7 @@ TEST_F(DesktopWindowTest, TheCursorPictureIsTheSystemCursorAndMovingTheMouseDraw
     engine::WindowSettings settings;
     settings.width = 640;
     settings.height = 360;
+    settings.forceSoftware = true;  // no GL probe: its driver keeps memory past the end of the test process
     auto backend = engine::SdlBackend::open(settings);
     ASSERT_TRUE(backend);
     engine::Engine eng;

@@ -166,8 +166,7 @@ TEST_F(BossTest, ThePictureChangesAtEveryTenthOfHealthLost) {
         {300, 6},  {200, 7}, {199, 8}, {100, 8}, {99, 9},   {1, 9},   {0, 10},  {-40, 10}};
     enter();
     Click_Enemy& b = boss();
-    b.HealingHot();  // pin the regeneration out of the way: only the step under test changes health
-    b.cancelInvoke("HealingHot");
+    b.cancelInvoke("HealingHot");  // only the step under test changes health
     for (auto [hp, pic] : cases) {
         SCOPED_TRACE(hp);
         b.currentHp = hp;
