@@ -85,10 +85,11 @@ TEST_F(BossTest, TheWindowIsStrictAtBothEndsAndNarrowsWithTheStreak) {
     for (const BandRow& row : kBandEdges) {
         SCOPED_TRACE(row.streak);
         const Click_Enemy::HitBand& band = Click_Enemy::bandFor(row.streak);
-        EXPECT_FALSE(Click_Enemy::isHeavy(row.start, band));
-        EXPECT_TRUE(Click_Enemy::isHeavy(std::nextafter(row.start, 2.0f), band));
-        EXPECT_TRUE(Click_Enemy::isHeavy(std::nextafter(row.end, 0.0f), band));
-        EXPECT_FALSE(Click_Enemy::isHeavy(row.end, band));
+        auto heavy = [&](float sinceLast) { return Click_Enemy::isHeavy(sinceLast, band.startCheckTime, band.endCheckTime); };
+        EXPECT_FALSE(heavy(row.start));
+        EXPECT_TRUE(heavy(std::nextafter(row.start, 2.0f)));
+        EXPECT_TRUE(heavy(std::nextafter(row.end, 0.0f)));
+        EXPECT_FALSE(heavy(row.end));
         const float width = band.endCheckTime - band.startCheckTime;
         EXPECT_LE(width, lastWidth);  // the 50-59 band keeps the 40-49 window
         lastWidth = width;

@@ -149,7 +149,7 @@ void Click_Enemy::HitEnemy() {
         mousePosit = main->screenToWorldPoint({pointer.x, pointer.y, 0});
     }
 
-    const bool heavy = isHeavy(currentTime - lastClickTime, {0, dmg, startCheckTime, endCheckTime, 0, 0});
+    const bool heavy = isHeavy(currentTime - lastClickTime, startCheckTime, endCheckTime);
     PoolManager* pools = PoolManager::Instance.get();
     engine::GameObject* effect = nullptr;
     if (heavy) {

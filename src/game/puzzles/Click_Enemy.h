@@ -34,9 +34,9 @@ public:
         float counterScale;
     };
     static const HitBand& bandFor(int streak);
-    // Heavy inside the band's window after the previous tap, both ends excluded.
-    static bool isHeavy(float sinceLast, const HitBand& band) {
-        return band.startCheckTime < sinceLast && sinceLast < band.endCheckTime;
+    // Heavy inside the window after the previous tap, both ends excluded.
+    static bool isHeavy(float sinceLast, float startCheckTime, float endCheckTime) {
+        return startCheckTime < sinceLast && sinceLast < endCheckTime;
     }
     // The picture (0..10) for a health bar fill.
     static int pictureFor(float hpfill);
