@@ -59,6 +59,8 @@ TEST_F(BossTest, HeavyAndLightHitsUseTheBandOfTheStreakTheyFollow) {
         b.currentHitNum = row.streak;
         hitAfter((row.start + row.end) / 2);  // inside the window: heavy
         EXPECT_FLOAT_EQ(b.dmg, row.dmg);
+        EXPECT_FLOAT_EQ(b.startCheckTime, row.start);
+        EXPECT_FLOAT_EQ(b.endCheckTime, row.end);
         EXPECT_FLOAT_EQ(b.currentHp, b.maxHP - row.dmg);
         EXPECT_EQ(b.currentHitNum, row.streak + 1);
         EXPECT_EQ(text("HUD/Streak"), std::to_string(row.streak + 1));  // after the increment
