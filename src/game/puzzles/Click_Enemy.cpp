@@ -151,7 +151,8 @@ void Click_Enemy::HitEnemy() {
 
     const bool heavy = isHeavy(currentTime - lastClickTime, startCheckTime, endCheckTime);
     PoolManager* pools = PoolManager::Instance.get();
-    engine::GameObject* effect = nullptr;
+    // Each effect shows where the finger landed; its expiry timer gives it back to its pool.
+    const engine::Vec3 at{mousePosit.x, mousePosit.y, 0};
     if (heavy) {
         if (cam) cam->shake(0.1f, 1, 5);
         ++currentHitNum;
@@ -161,7 +162,7 @@ void Click_Enemy::HitEnemy() {
         }
         currentHp -= dmg;
         if (animator) animator->play(kStateHit);
-        if (pools) effect = pools->take(pools->hitEnemyHeavyPool, heavyEffect_);
+        if (pools) pools->take(pools->hitEnemyHeavyPool, heavyEffect_, at);
     } else {
         if (cam) cam->shake(0.03f, 0.25f, 5);
         if (hitHubPlay) hitHubPlay->play(kStatePrompt);
@@ -169,9 +170,8 @@ void Click_Enemy::HitEnemy() {
         if (hitNum) hitNum->gameObject().setActive(false);
         currentHp -= dmg;
         if (animator) animator->play(kStateTouch);
-        if (pools) effect = pools->take(pools->hitEnemyLightPool, lightEffect_);
+        if (pools) pools->take(pools->hitEnemyLightPool, lightEffect_, at);
     }
-    if (effect) effect->transform().setPosition({mousePosit.x, mousePosit.y, 0});
     lastClickTime = currentTime;
     if (currentHp <= 0) die();
 }
