@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../tests/support/alloc_counter.cpp"
+#include "measure.h"
 #include "engine/camera/camera.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
@@ -31,24 +32,9 @@ namespace {
 constexpr int kItemLayer = 6;
 constexpr double kFrame = 1.0 / 60;
 
-struct Measure {
-    double micros;
-    double allocations;
-};
-
-Measure time(int runs, const std::function<void()>& run) {
-    for (int i = 0; i < 50; ++i) run();  // warm: pools filled, caches loaded
-    testsupport::AllocationScope scope;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) run();
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    return {took.count() / runs, static_cast<double>(scope.count()) / runs};
-}
-
-void print(const char* what, Measure m, Measure base) {
-    std::printf("%-44s %9.3f us  %6.2f allocs | baseline %9.3f us  %6.2f allocs | ratio %6.2f\n", what, m.micros,
-                m.allocations, base.micros, base.allocations, m.micros / base.micros);
-}
+using bench::Measure;
+using bench::print;
+using bench::time;
 
 // Items spread over a 400 x 240 picture, tagged `tag` (untagged ones only collide).
 void addItems(engine::Engine& eng, int count, const char* tag, bool withGameComponents, uint32_t seed) {

@@ -227,6 +227,86 @@ def crowd():
     write("amb_stage01_crowd.wav", crossfade_loop(out, fade), 0.45)
 
 
+# ---- stages 8 and 9 ----
+
+def boss_fight():
+    b = buffer(0.12)
+    add_tone(b, 0, 0.12, 140, 1.0, attack=0.001, decay=0.03, harmonics=(1.0, 0.6, 0.2), bend=-0.4)
+    add_noise(b, 0, 0.05, 0.7, 0.012, smooth=0.6, seed=31)
+    write("boss_bonk.wav", b, 0.75, tail=0.005)
+
+    b = buffer(0.35)
+    add_noise(b, 0, 0.3, 1.0, 0.06, smooth=0.3, seed=32)
+    add_tone(b, 0, 0.3, 90, 0.9, attack=0.001, decay=0.08, harmonics=(1.0, 0.5), bend=-0.5)
+    add_tone(b, 0.02, 0.25, 1760, 0.25, attack=0.001, decay=0.05)
+    write("hit_heavy.wav", b, 0.8, tail=0.01)
+
+    # The fight: driving D minor, Dm Bb C A, 144 bpm, about 13 s.
+    chords = [(50, 53, 57), (46, 50, 53), (48, 52, 55), (45, 49, 52)] * 2
+    tune = [74, 77, 81, 77, 74, 77, 82, 81, 79, 76, 72, 76, 73, 76, 81, 76,
+            74, 77, 81, 84, 82, 81, 79, 77, 76, 79, 84, 79, 81, 79, 77, 73]
+    melody = [(i, n, 1) for i, n in enumerate(tune)]
+    song("music_stage08.wav", 144, chords, melody, [(0, 0), (0.5, 0), (1, 2), (2, 0), (2.5, 0), (3, 2)],
+         pad_amp=0.06, lead=(1.0, 0.5, 0.3, 0.1), lead_decay=0.15)
+
+    # The ending: a slow, warm G major, G Em C D twice, 76 bpm, about 25 s.
+    chords = [(43, 47, 50), (40, 43, 47), (48, 52, 55), (50, 54, 57)] * 2
+    tune = [(0, 71, 4), (4, 74, 2), (6, 72, 2), (8, 71, 4), (12, 67, 4), (16, 72, 3), (19, 71, 1), (20, 69, 4),
+            (24, 74, 4), (28, 72, 2), (30, 71, 2), (32, 69, 4), (36, 71, 4), (40, 76, 3), (43, 74, 1), (44, 72, 4),
+            (48, 74, 2), (50, 71, 2), (52, 69, 4), (56, 67, 8)]
+    song("music_ending.wav", 76, chords, tune, [(0, 0), (2, 2)], pad_amp=0.12, lead=(1.0, 0.2, 0.05), lead_decay=0.8)
+
+    seconds, fade = 12.0, int(1.0 * RATE)
+    rnd = random.Random(33)
+    out, low = [], 0.0
+    for i in range(int(seconds * RATE) + fade):
+        t = (i % int(seconds * RATE)) / RATE
+        low = 0.985 * low + 0.015 * rnd.uniform(-1, 1)
+        gust = 0.4 + 0.6 * (0.5 - 0.5 * math.cos(2 * math.pi * t / 6.0)) ** 2
+        out.append(low * gust)
+    write("amb_stage08_wind.wav", crossfade_loop(out, fade), 0.4)
+
+
+def lantern_night():
+    # Stage 9, lantern night: gentle E minor pentatonic, Em C G D, 96 bpm, 20 s.
+    chords = [(40, 43, 47), (48, 52, 55), (43, 47, 50), (50, 54, 57)] * 2
+    tune = [76, 79, 81, 0, 83, 81, 79, 0, 76, 74, 76, 0, 79, 0, 0, 0,
+            81, 83, 86, 0, 83, 81, 79, 0, 81, 79, 76, 74, 76, 0, 0, 0]
+    melody = [(i, n, 1.5) for i, n in enumerate(tune) if n]
+    song("music_stage09.wav", 96, chords, melody, [(0, 0), (2, 1)], pad_amp=0.09, lead=(1.0, 0.0, 0.3), lead_decay=0.5)
+
+    # The story picture's music: a music box, A major, 90 bpm.
+    chords = [(45, 49, 52), (42, 45, 49), (50, 54, 57), (52, 56, 59)] * 2
+    tune = [81, 85, 88, 85, 86, 85, 83, 81, 80, 83, 88, 83, 81, 0, 0, 0,
+            78, 81, 85, 81, 83, 81, 80, 78, 76, 80, 83, 80, 81, 0, 0, 0]
+    melody = [(i, n, 1) for i, n in enumerate(tune) if n]
+    song("music_story09.wav", 90, chords, melody, [(0, 0)], pad_amp=0.04, lead=(1.0, 0.0, 0.0, 0.3), lead_decay=0.3)
+
+    seconds, fade = 12.0, int(1.0 * RATE)
+    rnd = random.Random(41)
+    out, hum = [], 0.0
+    chirps = [rnd.uniform(0, seconds) for _ in range(40)]
+    for i in range(int(seconds * RATE) + fade):
+        hum = 0.995 * hum + 0.005 * rnd.uniform(-1, 1)
+        out.append(hum * 2.0)
+    for at in chirps:  # crickets
+        for k in range(3):
+            add_tone(out, at + k * 0.045, 0.03, 4200, 0.12, attack=0.002, decay=0.01)
+    write("amb_stage09_night.wav", crossfade_loop(out, fade), 0.35)
+
+    b = buffer(1.6)
+    for note, at in ((88, 0), (95, 0.12)):
+        add_tone(b, at, 1.5, hz(note), 1.0, attack=0.001, decay=0.5, harmonics=(1.0, 0.0, 0.3, 0.0, 0.1))
+    write("temple_bell.wav", b, 0.6, tail=0.05)
+
+    b = buffer(0.5)
+    for k, note in enumerate((91, 88, 95)):
+        add_tone(b, k * 0.05, 0.45, hz(note), 0.8, attack=0.001, decay=0.15, harmonics=(1.0, 0.0, 0.25))
+    write("lantern_glow.wav", b, 0.6, tail=0.01)
+
+    b = buffer(0.5)
+    add_tone(b, 0, 0.45, 220, 1.0, attack=0.04, decay=None, harmonics=(1.0, 0.4, 0.2), bend=0.25)
+    write("hmm_voice.wav", b, 0.5, tail=0.05)
 # ---- stages 2, 4 and 6 ----
 
 def puzzle_stage_music():
@@ -336,6 +416,8 @@ if __name__ == "__main__":
     about_music()
     waves()
     crowd()
+    boss_fight()
+    lantern_night()
     puzzle_stage_music()
     ticking()
     night()

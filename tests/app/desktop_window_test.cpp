@@ -14,6 +14,11 @@
 #include <sstream>
 #include <string>
 
+#include "engine/backends/sdl/sdl_backend.h"
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/cursor.h"
 #include "engine/sdl/sdl_test_support.h"
 
 namespace {
@@ -137,6 +142,41 @@ TEST_F(DesktopWindowTest, QuittingThroughTheTitlesQuestionClosesTheWindow) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
     EXPECT_EQ(readAll(dir / "out.txt"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// On a real display the cursor picture is the system's own cursor: moving the mouse redraws nothing.
+TEST_F(DesktopWindowTest, TheCursorPictureIsTheSystemCursorAndMovingTheMouseDrawsNoFrame) {
+    unsetenv("SDL_VIDEODRIVER");
+    engine::WindowSettings settings;
+    settings.width = 640;
+    settings.height = 360;
+    settings.forceSoftware = true;  // no GL probe: its driver keeps memory past the end of the test process
+    auto backend = engine::SdlBackend::open(settings);
+    ASSERT_TRUE(backend);
+    engine::Engine eng;
+    backend->attach(eng);
+    engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
+    eng.service<engine::Cursor>().set(engine::AssetRef<engine::Sprite>("Sprites/UI/cursor_press.svg"), {6, 4});
+    eng.step(1.0 / 60);
+    backend->present(eng);
+    EXPECT_TRUE(backend->systemShowsCursor());
+    EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
+    const uint64_t drawn = backend->framesPresented();
+    for (int i = 0; i < 5; ++i) {
+        eng.service<engine::Input>().moveMouse({100.0f + 40 * i, 200});
+        eng.step(1.0 / 60);
+        backend->present(eng);
+    }
+    EXPECT_EQ(backend->framesPresented(), drawn);
+
+    eng.service<engine::Cursor>().set({}, {});
+    eng.step(1.0 / 60);
+    backend->present(eng);
+    EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 
 }  // namespace

@@ -251,33 +251,33 @@ void Engine::markPersistent(GameObject& root) {
 }
 
 namespace {
-void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameObject*>& out, bool firstOnly) {
+void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameObject*>& out) {
     if (!o.activeSelf()) return;
-    if (o.tag == tag) {
-        out.push_back(const_cast<GameObject*>(&o));
-        if (firstOnly) return;
-    }
-    for (auto& ch : o.children()) {
-        collectTagged(*ch, tag, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
-    }
+    if (o.tag == tag) out.push_back(const_cast<GameObject*>(&o));
+    for (auto& ch : o.children()) collectTagged(*ch, tag, out);
+}
+
+// Searched without a list: game code looks up the main camera on every tap.
+GameObject* firstTagged(const GameObject& o, std::string_view tag) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.tag == tag) return const_cast<GameObject*>(&o);
+    for (auto& ch : o.children())
+        if (GameObject* found = firstTagged(*ch, tag)) return found;
+    return nullptr;
 }
 }  // namespace
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
     for (Scene* s : {active_.get(), persistent_.get()})
-        for (auto& root : s->roots()) {
-            collectTagged(*root, tag, out, true);
-            if (!out.empty()) return out.front();
-        }
+        for (auto& root : s->roots())
+            if (GameObject* found = firstTagged(*root, tag)) return found;
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (Scene* s : {active_.get(), persistent_.get()})
-        for (auto& root : s->roots()) collectTagged(*root, tag, out, false);
+        for (auto& root : s->roots()) collectTagged(*root, tag, out);
     return out;
 }
 

@@ -24,14 +24,14 @@
 #include "game/play/Click_TargetItem.h"
 #include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
+#include "game/puzzles/Click_Enemy.h"
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 
-// "enemy" belongs to the first pass too, before "dog"; it is handled once the boss exists.
-constexpr std::array<std::string_view, 5> kFirstPass{"targetItem", "onlyPart", "dog", "actionObject", "actionItem"};
+constexpr std::array<std::string_view, 6> kFirstPass{"targetItem", "onlyPart", "enemy", "dog", "actionObject", "actionItem"};
 constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
 
 struct Unlock {
@@ -135,6 +135,7 @@ bool GameManager::dispatchFirstPass(int hits) {
             touchTargetItem = &c->gameObject();
             if (wanted == "targetItem") ItemTargetItem();
             else if (wanted == "onlyPart") ItemOnlyPart();
+            else if (wanted == "enemy") ItemEnemy();
             else if (wanted == "dog") ItemDog();
             else if (wanted == "actionObject") ItemActionObject();
             else ItemActionItem();
@@ -229,6 +230,16 @@ void GameManager::ItemOnlyPart() {
     playClick(*item);
     if (!save()) return;
     CheckFinish();
+}
+
+// Whichever "enemy" object was hit, the one boss takes the hit; nothing is saved or tested.
+void GameManager::ItemEnemy() {
+    engine::GameObject& o = *touchTargetItem;
+    if (auto* item = o.getComponent<BaseClickItem>()) playClick(*item);
+    if (Click_Enemy* boss = Click_Enemy::Instance.get())
+        boss->HitEnemy();
+    else
+        engine::warnOnce("GameManager: an \"enemy\" was hit, but the scene has no Click_Enemy");
 }
 
 // No save and no clear test: the mini-game hands its result over when its clock runs out.

@@ -53,6 +53,7 @@ private:
 
     void ItemTargetItem();
     void ItemOnlyPart();
+    void ItemEnemy();
     void ItemDog();
     void ItemActionObject();
     void ItemActionItem();

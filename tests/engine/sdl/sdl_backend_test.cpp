@@ -94,6 +94,7 @@ TEST_F(SdlBackendTest, TheCursorPictureIsDrawnWithItsHotSpotAtTheMouse) {
     SurfacePtr shown = readPixels(backend->window().renderer());
     Assets::setRoot(LOOKOUT_ASSET_DIR);
     ASSERT_TRUE(shown);
+    EXPECT_FALSE(backend->systemShowsCursor());  // the dummy driver has no cursor pictures: the frame draws it
     // The picture's centre is its hot spot: red above left of the mouse, white below right.
     // The window shows the 960x720 drawing area at 640x480.
     auto shownAt = [&](float x, float y) {

@@ -141,11 +141,11 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 // costs its game logic only, not a full redraw every frame.
 void SdlBackend::present(Engine& engine) {
     shown_ = &engine;
-    showCursorPicture(!engine.service<Cursor>().sprite().empty());
-    const uint64_t signature = frame_->signature(engine, true);
+    drawCursor_ = cursor_.apply(engine.service<Cursor>());
+    const uint64_t signature = frame_->signature(engine, drawCursor_);
     if (!redraw_ && presented_ > 0 && signature == shownSignature_) return;
     if (presented_ == 0) startupMark("scene and its assets loaded");
-    frame_->draw(engine, true);
+    frame_->draw(engine, drawCursor_);
     window_->present();
     if (presented_ == 0) startupMark("first frame shown");
     shownSignature_ = signature;
@@ -153,18 +153,12 @@ void SdlBackend::present(Engine& engine) {
     ++presented_;
 }
 
-void SdlBackend::showCursorPicture(bool picture) {
-    if (int(picture) == cursorPicture_) return;
-    cursorPicture_ = picture;
-    SDL_ShowCursor(picture ? SDL_DISABLE : SDL_ENABLE);
-}
-
 bool SdlBackend::captureScreen(const std::string& pngFile, std::string& error) {
     if (!shown_) {
         error = "no frame has been shown yet";
         return false;
     }
-    frame_->draw(*shown_, true);
+    frame_->draw(*shown_, drawCursor_);
     if (!saveScreenshot(window_->renderer(), pngFile)) {
         error = "cannot read the frame or write " + pngFile + " (see the log)";
         return false;

@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/sdl_input.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/sound_player.h"
+#include "engine/backends/sdl/system_cursor.h"
 #include "engine/platform/backend.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ public:
     FrameRenderer& frameRenderer() { return *frame_; }
     // Frames actually drawn and shown; a frame identical to the one on screen is skipped.
     uint64_t framesPresented() const { return presented_; }
+    // The cursor picture is the system's own mouse cursor (not drawn into the frame).
+    bool systemShowsCursor() const { return cursor_.shownBySystem(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -50,7 +53,6 @@ private:
     void updateScreen(Engine& engine);
     void applySettings(Application& application);
     void syncClipboard(Application& application, bool systemChanged);
-    void showCursorPicture(bool picture);
 
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlWindow> window_;
@@ -67,7 +69,8 @@ private:
     SDL_Point drawing_{0, 0};
     int vsync_ = -1;
     int neverSleep_ = -1;
-    int cursorPicture_ = -1;
+    SystemCursor cursor_;
+    bool drawCursor_ = false;  // no system cursor pictures here: the frame draws the picture
     std::string clipboard_;  // the text both sides agreed on last
 };
 

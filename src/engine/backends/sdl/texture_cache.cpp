@@ -40,7 +40,7 @@ SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, 
     }
     std::string key = resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
     if (TexturePtr* cached = textures_.find(key)) return cached->get();
-    TexturePtr texture = load(resourcePath, svg, w, h);
+    TexturePtr texture = load(resourcePath, w, h);
     if (!texture) return nullptr;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
@@ -85,13 +85,19 @@ SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
     return textures_.insert(key, std::move(texture), bytes).get();
 }
 
-TexturePtr TextureCache::load(const std::string& resourcePath, bool svg, int width, int height) {
-    std::string file = Assets::fullPath(resourcePath);
+SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width, int height) {
+    const std::string file = Assets::fullPath(resourcePath);
     SurfacePtr surface;
     if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
-        surface.reset(svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0));
+        surface.reset(hasSvgExtension(resourcePath) ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0));
         SDL_RWclose(rw);
     }
+    return surface;
+}
+
+TexturePtr TextureCache::load(const std::string& resourcePath, int width, int height) {
+    const std::string file = Assets::fullPath(resourcePath);
+    SurfacePtr surface = loadSurface(resourcePath, width, height);
     TexturePtr texture = toTexture(surface.get());
     if (!texture) {
         log().warn("cannot load picture {}: {}", file, SDL_GetError());

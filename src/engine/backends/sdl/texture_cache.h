@@ -43,8 +43,11 @@ public:
     // Enough for a stage's pictures and the tiles of a background around the view.
     static constexpr std::size_t kDefaultBudget = std::size_t(48) << 20;
 
+    // The picture's pixels: an SVG rasterised at width x height (0: its own size). Null when unreadable.
+    static SurfacePtr loadSurface(const std::string& resourcePath, int width, int height);
+
 private:
-    TexturePtr load(const std::string& resourcePath, bool svg, int width, int height);
+    TexturePtr load(const std::string& resourcePath, int width, int height);
     TexturePtr toTexture(SDL_Surface* surface);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
 

@@ -1,0 +1,5 @@
+#include "game/puzzles/HiddleObj.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(HiddleObj) { type.field("obj", &HiddleObj::obj).method("HiddleSelf", &HiddleObj::HiddleSelf); }
