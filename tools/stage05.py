@@ -37,7 +37,7 @@ s.roots += [
                                            {"type": "Animator", "controller": "Animations/Stage05/globalLight.json"}]},
     # The guard's torch; it goes out once the hall is lit.
     {"name": "MouseLight", "position": [0, -1], "components": [
-        {"type": "Light2D", "color": [1, 0.85, 0.5, 1], "intensity": 2.2, "radius": 3}]},
+        {"type": "Light2D", "color": [1, 0.85, 0.5, 1], "intensity": 2.2, "radius": 3}, {"type": "LightFollowMouse"}]},
     {"name": "CaseGlows", "children": [
         {"name": f"Glow{i}", "position": [x / 100 - 19.2 + 2.1, 10.8 - 11.8],
          "components": [{"type": "Light2D", "color": [0.5, 0.8, 1, 1], "intensity": 0.6, "radius": 2.2}]}
