@@ -11,7 +11,12 @@
 #include "engine/core/registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string file = (std::filesystem::temp_directory_path() / "lookout-fuzz-scene.json").string();
+    // One folder per process: parallel fuzz jobs must not write each other's input.
+    static const std::string file = [] {
+        std::string name = (std::filesystem::temp_directory_path() / "lookout-fuzz-XXXXXX").string();
+        if (!::mkdtemp(name.data())) std::abort();
+        return name + "/scene.json";
+    }();
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Engine eng;
     engine::Scene scene(eng, 0, "fuzz");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <set>
@@ -119,17 +120,23 @@ TEST_F(DataSaveManagerTest, UnusableFileIsKeptAsideAndFirstRunRecordsAreUsed) {
         {"eleven records", text(toJson(playedRoot(11)).dump())},
         {"a stage record that is no object", text(R"({"dataList": [{}, {}, 5, {}, {}, {}, {}, {}, {}, {}, {}, {}]})")},
         {"a folder in the way", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO, which must not hang the wake", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a value nested 100,000 lists deep",
+         text(R"({"BGM": )" + std::string(100000, '[') + std::string(100000, ']') + "}")},
+        {"larger than the read limit",
+         text(toJson(playedRoot(13)).dump() + std::string(engine::kMaxTextFileBytes, ' '))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.put(savePath());
-        bool folder = std::filesystem::is_directory(savePath());
-        std::string original = folder ? "" : saveText();
+        bool folder = !std::filesystem::is_regular_file(savePath());
+        std::string original = folder ? "" : engine::readTextFile(savePath(), engine::kMaxTextFileBytes * 2);
         DataSaveManager woken;
         woken.wake();
         ASSERT_EQ(fileNames(), std::vector<std::string>{"ThereIsNoSaveFileHere.json.bad-1"});
         if (!folder) {
-            EXPECT_EQ(engine::readTextFile(dir / "ThereIsNoSaveFileHere.json.bad-1"), original);
+            EXPECT_EQ(engine::readTextFile(dir / "ThereIsNoSaveFileHere.json.bad-1", engine::kMaxTextFileBytes * 2),
+                      original);
         }
         EXPECT_TRUE(logged("kept it as"));
         manager.stageData = woken.stageData;

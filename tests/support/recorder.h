@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::GameObject> other;
     engine::Ref<Recorder> peer;
     int calls = 0;
+    engine::AssetRef<engine::Template> spawn;
     void Ping() { journal().push_back(label + ":ping"); ++calls; }
     void Add(int n) { calls += n; }
 
