@@ -14,6 +14,15 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view tempSuffix = ".tmp-";
+constexpr std::size_t tempUniqueChars = 6;  // the XXXXXX of mkostemp
+
+AtomicWriteHook writeHook = nullptr;
+
+void reached(AtomicWriteStep step) {
+    if (writeHook) writeHook(step);
+}
+
 [[noreturn]] void fail(const std::string& doing, const std::filesystem::path& path, int err) {
     throw StorageError("cannot " + doing + " " + path.string() + ": " + std::strerror(err));
 }
@@ -21,7 +30,8 @@ namespace {
 // Closes the descriptor and removes the temporary file unless the write got as far as the rename.
 class TempFile {
 public:
-    explicit TempFile(const std::filesystem::path& target) : name_(target.string() + ".tmp-XXXXXX") {
+    explicit TempFile(const std::filesystem::path& target)
+        : name_(target.string() + std::string(tempSuffix) + std::string(tempUniqueChars, 'X')) {
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
         if (fd_ < 0) fail("create a temporary file for", target, errno);
     }
@@ -123,11 +133,34 @@ std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBy
 void writeTextFileAtomic(const std::filesystem::path& file, std::string_view text) {
     TempFile temp(file);
     writeAll(temp.fd(), text, temp.name());
+    reached(AtomicWriteStep::Written);
     if (::fsync(temp.fd()) != 0) fail("sync", temp.name(), errno);
+    reached(AtomicWriteStep::Synced);
     temp.close();
+    reached(AtomicWriteStep::Closed);
     if (::rename(temp.name().c_str(), file.c_str()) != 0) fail("replace", file, errno);
     temp.renamed();
+    reached(AtomicWriteStep::Renamed);
     syncFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
+    reached(AtomicWriteStep::FolderSynced);
+}
+
+void setAtomicWriteHook(AtomicWriteHook hook) { writeHook = hook; }
+
+int removeStaleTempFiles(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + std::string(tempSuffix);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + tempUniqueChars || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code removeError;
+        if (!it->is_regular_file(removeError)) continue;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view tag) {

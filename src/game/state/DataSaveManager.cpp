@@ -29,12 +29,23 @@ std::filesystem::path DataSaveManager::savePath() {
 
 void DataSaveManager::wake() {
     instance = engine::Ref<DataSaveManager>(this);
+    removeStaleTempFiles();
     LoadData();
     initPlatformServices();
 }
 
 // Asks the platform services to initialise ads (with no callback) and then the login SDK.
 void DataSaveManager::initPlatformServices() {}
+
+// Saves cut off by a kill leave their temporary files behind; no save runs yet while the manager wakes.
+void DataSaveManager::removeStaleTempFiles() {
+    try {
+        int removed = engine::removeStaleTempFiles(savePath());
+        if (removed > 0) spdlog::info("save file: removed {} temporary file(s) of unfinished saves", removed);
+    } catch (const engine::StorageError&) {
+        // No data folder: LoadData says so.
+    }
+}
 
 void DataSaveManager::LoadData() {
     std::filesystem::path path;

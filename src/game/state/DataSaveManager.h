@@ -37,6 +37,7 @@ protected:
 private:
     void ResetStageKeepAds(int c, int t);
     void unlockAll(bool withAds);
+    void removeStaleTempFiles();
     void useFirstRunRecords();
     void initPlatformServices();
 };
