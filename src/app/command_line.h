@@ -12,6 +12,9 @@ struct Options {
     double dt = 1.0 / 60.0;        // fixed frame step of the headless backend
 };
 
+// The exit code of a command line the parser refused; the README lists every exit code of the program.
+constexpr int kBadCommandLine = 2;
+
 // Returns the options, or the exit code when the command line was handled already (help, error).
 std::variant<Options, int> parseCommandLine(int argc, char** argv);
 

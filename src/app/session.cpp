@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/runner.h"
@@ -20,6 +21,12 @@ std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
     data->openLog();
     std::unique_ptr<Session> session(new Session(options, std::move(*data)));
     if (!options.script.empty() && options.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.script, ec)) {  // it opens, then reads as an empty script
+            std::cerr << "lookout: the script '" << options.script << "' is a folder, not a file" << std::endl;
+            exitCode = ScriptDriver::kBadScript;
+            return nullptr;
+        }
         session->scriptFile_.open(options.script);
         if (!session->scriptFile_) {
             std::cerr << "lookout: cannot open script '" << options.script << "'" << std::endl;

@@ -19,23 +19,7 @@ const std::set<int> firstRunOpen = {0, 1, 12};
 class DataSaveManagerTest : public SaveFolderTest {
 protected:
     // A root record as an older or newer build might have left it: own settings, progress in every record.
-    static DataList playedRoot(int records) {
-        DataList root;
-        root.BGM = 0.3f;
-        root.languageID = 1;
-        root.dogStageScore = 77;
-        root.plantGrowState[0] = true;
-        root.dataList.resize(records);
-        for (int i = 0; i < records; ++i) {
-            StageData& r = root.dataList[i];
-            r.isUnlock = i < 6;
-            r.isPlayedAds = i % 2 == 0;
-            r.isPlay = true;
-            r.haveTarget = {true, i % 3 == 0};
-            r.currentPart = i;
-        }
-        return root;
-    }
+    static DataList playedRoot(int records) { return everyFieldSet(records); }
     void expectFirstRunRecords() const {
         ASSERT_EQ(manager.stageData.dataList.size(), 13u);
         EXPECT_EQ(saveFileText(manager.stageData), [] {
@@ -169,24 +153,6 @@ TEST_F(DataSaveManagerTest, LaterWakeReloadsTheFileAndInstanceFollowsTheLastMana
     }
     EXPECT_EQ(DataSaveManager::instance, nullptr);
 }
-
-// Makes every write past `bytes` fail, as a full disk does, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit saved_{};
-};
 
 TEST_F(DataSaveManagerTest, FailedSaveThrowsKeepsTheOldFileAndTheNextSaveCatchesUp) {
     manager.wake();

@@ -22,12 +22,12 @@ void Click_ActionObject::showNotDoneLook() {
 }
 
 void Click_ActionObject::markDone() {
-    DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)] = true;
+    DataManager::instance->haveUsingObject[index] = true;
     isDone = true;
 }
 
 bool Click_ActionObject::notDoneStep() {
-    if (DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)]) return false;
+    if (DataManager::instance->haveUsingObject[index]) return false;
     if (actionItemNeed) actionItemNeed->setActive(true);
     currentTips = notDoneTips;
     return true;
