@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/core/codecs.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
