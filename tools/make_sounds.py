@@ -171,6 +171,13 @@ def music():
          [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.05, lead=(1.0, 0.0, 0.4, 0.0, 0.15), lead_decay=0.18)
 
 
+def about_music():
+    # About page: a gentle lullaby in G major, G Em C D, 96 bpm, 10 s, soft lead and wide pad.
+    chords = [(43, 47, 50), (40, 43, 47), (36, 40, 43), (38, 42, 45)]
+    tune = [(0, 74, 2), (2, 79, 2), (4, 78, 3), (7, 76, 1), (8, 76, 2), (10, 72, 2), (12, 74, 4)]
+    song("music_about.wav", 96, chords, tune, [(0, 0)], pad_amp=0.12, lead=(1.0, 0.2), lead_decay=0.8)
+
+
 # ---- ambience loops ----
 
 def crossfade_loop(samples, fade):
@@ -220,9 +227,117 @@ def crowd():
     write("amb_stage01_crowd.wav", crossfade_loop(out, fade), 0.45)
 
 
+# ---- stages 2, 4 and 6 ----
+
+def puzzle_stage_music():
+    # Stage 2, attic toy room: a music-box waltz feel in G major, G Em C D, 96 bpm, 20 s.
+    chords = [(43, 47, 50), (40, 43, 47), (48, 52, 55), (50, 54, 57)] * 2
+    tune = [(0, 79, 2), (2, 83, 2), (4, 81, 4), (8, 79, 2), (10, 76, 2), (12, 74, 4), (16, 72, 2), (18, 76, 2),
+            (20, 79, 4), (24, 78, 2), (26, 81, 2), (28, 79, 4)]
+    song("music_stage02.wav", 96, chords, tune, [(0, 0), (2, 2)], pad_amp=0.07, lead=(1.0, 0.0, 0.3), lead_decay=0.5)
+    # The radio's rock style: the same chords driven hard, 140 bpm.
+    tune = [(i, n, 1) for i, n in enumerate([67, 70, 72, 70, 67, 0, 74, 72] * 4) if n]
+    song("music_stage02_rock.wav", 140, chords, tune, [(0, 0), (0.5, 0), (1, 2), (1.5, 0), (2, 0), (2.5, 0), (3, 2),
+         (3.5, 1)], pad_amp=0.04, lead=(1.0, 0.6, 0.5, 0.4, 0.3), lead_decay=0.12)
+    # Stage 4, clock tower: D minor, Dm Bb Gm A, 100 bpm, ticking bass.
+    chords = [(50, 53, 57), (46, 50, 53), (43, 46, 50), (45, 49, 52)] * 2
+    tune = [(0, 74, 2), (2, 77, 2), (4, 76, 2), (6, 74, 2), (8, 70, 4), (12, 69, 4), (16, 67, 2), (18, 70, 2),
+            (20, 74, 4), (24, 73, 2), (26, 76, 2), (28, 74, 4)]
+    song("music_stage04.wav", 100, chords, tune, [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.06,
+         lead=(1.0, 0.2, 0.2), lead_decay=0.4)
+    # Stage 6, night garden: slow E-flat major, Eb Cm Ab Bb, 76 bpm.
+    chords = [(51, 55, 58), (48, 51, 55), (44, 48, 51), (46, 50, 53)]
+    tune = [(0, 75, 3), (3, 79, 1), (4, 82, 4), (8, 80, 3), (11, 79, 1), (12, 77, 4)]
+    song("music_stage06.wav", 76, chords, tune, [(0, 0)], pad_amp=0.1, lead=(1.0, 0.1), lead_decay=0.7)
+
+
+def ticking():
+    """Clockwork: a tick and a tock each second over a low hum, 12 s loop."""
+    seconds = 12.0
+    buf = buffer(seconds)
+    for i in range(int(seconds * 2)):
+        add_tone(buf, i * 0.5, 0.06, 2400 if i % 2 else 1800, 0.3, attack=0.001, decay=0.015, harmonics=(1.0, 0.5))
+    add_tone(buf, 0, seconds, 55, 0.05, attack=0.5, decay=None, harmonics=(1.0, 0.3), wrap=True)
+    write("amb_stage04_clock.wav", buf, 0.4)
+
+
+def night():
+    """Crickets and a soft breeze, 12 s loop."""
+    seconds, fade = 12.0, int(1.0 * RATE)
+    n = int(seconds * RATE) + fade
+    rnd = random.Random(30)
+    out, wind = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        wind = 0.995 * wind + 0.005 * rnd.uniform(-1, 1)
+        chirp = math.sin(2 * math.pi * 4200 * t) * max(0.0, math.sin(2 * math.pi * 30 * t)) ** 4
+        gate = max(0.0, math.sin(2 * math.pi * 0.7 * t)) ** 2
+        out.append(wind * 4.0 + chirp * gate * 0.25)
+    write("amb_stage06_night.wav", crossfade_loop(out, fade), 0.4)
+
+
+def attic():
+    """A quiet attic: rain on the roof and a creak now and then, 12 s loop."""
+    seconds, fade = 12.0, int(1.0 * RATE)
+    n = int(seconds * RATE) + fade
+    rnd = random.Random(40)
+    out, rain = [], 0.0
+    for i in range(n):
+        rain = 0.6 * rain + 0.4 * rnd.uniform(-1, 1)
+        drop = rnd.uniform(-1, 1) if rnd.random() < 0.002 else 0.0
+        out.append(rain * 0.25 + drop)
+    for at in (2.1, 7.6):
+        add_tone(out, at, 0.6, 180, 0.2, attack=0.1, decay=0.3, harmonics=(1.0, 0.5, 0.3), bend=-40)
+    write("amb_stage02_attic.wav", crossfade_loop(out, fade), 0.4)
+
+
+# ---- stage 10, the dog party ----
+
+def stage10():
+    # The field: a jaunty G major romp, G C D G / Em C D G, 132 bpm, about 14.5 s.
+    chords = [(43, 47, 50), (48, 52, 55), (50, 54, 57), (43, 47, 50),
+              (40, 43, 47), (48, 52, 55), (50, 54, 57), (43, 47, 50)]
+    tune = [79, 0, 83, 81, 79, 76, 74, 0, 76, 79, 81, 0, 83, 81, 79, 0,
+            76, 0, 79, 76, 72, 74, 76, 0, 74, 78, 81, 78, 79, 0, 0, 0]
+    melody = [(i, n, 1) for i, n in enumerate(tune) if n]
+    song("music_stage10.wav", 132, chords, melody, [(0, 0), (1, 2), (2, 0), (3, 2)],
+         pad_amp=0.05, lead=(1.0, 0.0, 0.3), lead_decay=0.2)
+    # Party time: the same tune an octave up and twice as busy, 160 bpm.
+    fast = [(i * 0.5, n + 12, 0.5) for i, n in enumerate(tune) if n] + \
+           [(16 + i * 0.5, n + 12, 0.5) for i, n in enumerate(tune) if n]
+    song("music_stage10_party.wav", 160, chords, fast, [(0, 0), (0.5, 2), (1, 1), (1.5, 2), (2, 0), (2.5, 2), (3, 1), (3.5, 2)],
+         pad_amp=0.07, lead=(1.0, 0.5, 0.25, 0.12), lead_decay=0.12)
+    # The radio's other style: a slow swing in E minor, and its party version.
+    chords = [(40, 43, 47), (45, 48, 52), (47, 51, 54), (40, 43, 47)]
+    tune = [(0, 76, 1.5), (1.5, 79, 0.5), (2, 78, 2), (4, 76, 1), (5, 74, 1), (6, 72, 2), (8, 71, 1.5),
+            (9.5, 74, 0.5), (10, 76, 2), (12, 75, 3)]
+    song("music_stage10_alt.wav", 96, chords, tune, [(0, 0), (2, 2)], pad_amp=0.1, lead=(1.0, 0.2), lead_decay=0.5)
+    song("music_stage10_alt_party.wav", 144, chords, [(a, n + 12, l) for a, n, l in tune],
+         [(0, 0), (1, 2), (2, 0), (3, 2)], pad_amp=0.1, lead=(1.0, 0.4, 0.2), lead_decay=0.25)
+
+    b = buffer(0.22)  # a small woof: a falling tone with a breathy edge
+    add_tone(b, 0.0, 0.2, 420, 0.6, attack=0.004, decay=0.07, harmonics=(1.0, 0.6, 0.3, 0.15), bend=-0.45)
+    add_noise(b, 0.0, 0.08, 0.12, 0.03, smooth=0.6, seed=31)
+    write("dog_woof.wav", b, 0.75, tail=0.01)
+    b = buffer(0.45)  # the gold dog: a bright rising sparkle
+    for k, n in enumerate((84, 88, 91, 96)):
+        add_tone(b, k * 0.06, 0.3, hz(n), 0.35, attack=0.002, decay=0.12, harmonics=(1.0, 0.3))
+    write("dog_gold.wav", b, 0.7, tail=0.01)
+    b = buffer(0.4)  # the metal dog: a clank with a long ring
+    add_tone(b, 0.0, 0.38, 620, 0.5, attack=0.001, decay=0.15, harmonics=(1.0, 0.0, 0.7, 0.0, 0.45, 0.3))
+    add_noise(b, 0.0, 0.03, 0.4, 0.01, seed=32)
+    write("dog_metal.wav", b, 0.7, tail=0.01)
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     effects()
     music()
+    about_music()
     waves()
     crowd()
+    puzzle_stage_music()
+    ticking()
+    night()
+    attic()
+    stage10()

@@ -12,12 +12,15 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     cli.add_option("--scene", o.scene, "build number of the first scene (0 is the title)")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "script file to run, or - for standard input");
     cli.add_option("--dt", o.dt, "frame step in seconds of the headless backend")->check(CLI::PositiveNumber);
+    uint32_t seed = 0;
+    CLI::Option* seedOption = cli.add_option("--seed", seed, "seed of the game's random numbers (same seed, same run)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // The parser's own codes (105, 109...) are folded into the documented ones: 0 for --help, 2 otherwise.
         return cli.exit(e) == 0 ? 0 : kBadCommandLine;
     }
+    if (seedOption->count() > 0) o.seed = seed;
     return o;
 }
 

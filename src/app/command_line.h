@@ -1,6 +1,8 @@
 #pragma once
-#include <variant>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <variant>
 
 namespace app {
 
@@ -10,6 +12,7 @@ struct Options {
     int scene = 0;                 // build number to start in
     std::string script;            // file, or "-" for standard input
     double dt = 1.0 / 60.0;        // fixed frame step of the headless backend
+    std::optional<uint32_t> seed;  // of the game's random numbers; headless runs have a fixed one anyway
 };
 
 // The exit code of a command line the parser refused; the README lists every exit code of the program.

@@ -1,7 +1,11 @@
 #include "app/runner.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/storage_error.h"
 
 namespace app {
 
@@ -13,6 +17,15 @@ void Runner::frame() {
     if (application.quitRequested()) backend_.requestQuit();
     if (std::string file = application.takeScreenshotRequest(); !file.empty()) {
         std::string error;
+        // The game names a bare file ("sc.png"): it belongs in the data folder, not wherever the run started.
+        if (std::filesystem::path(file).is_relative()) {
+            try {
+                file = (engine::dataFolder() / file).string();
+            } catch (const engine::StorageError& e) {
+                engine::log().warn("screenshot {} not written: {}", file, e.what());
+                return;
+            }
+        }
         if (backend_.captureScreen(file, error))
             engine::log().info("screenshot written to {}", file);
         else

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -39,6 +40,11 @@ std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
 
 int Session::run(engine::Backend& backend, engine::Engine& engine, uint64_t frameLimit) {
     Runner runner(backend, engine);
+    // A headless run keeps the engine's fixed seed unless told another, so a script replays exactly.
+    if (options_.seed)
+        engine.random().seed(*options_.seed);
+    else if (!options_.headless)
+        engine.random().seed(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     try {
         engine.loadSceneNow(options_.scene);
     } catch (const engine::LoadError& e) {

@@ -1,7 +1,9 @@
 // The game in a real window: scripts/test starts an X server without a screen (Xvfb), sets DISPLAY and
 // LOOKOUT_XVFB_TEST=1, and runs this test. It starts lookout on the desktop demo, clicks its button with
-// xdotool, and compares the window's screenshot with the off-screen frame of the same scene.
+// xdotool, and compares the window's screenshot with the off-screen frame of the same scene; and it quits the
+// title through its confirm dialog, which must close the window.
 #include <SDL_image.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,33 @@ TEST_F(DesktopWindowTest, AClickReachesTheGameAndTheWindowShowsTheOffScreenFrame
     EXPECT_FALSE(blank(shown.get()));
     // Particles fly on real time in the window and on the fixed step off-screen; all else is the same.
     EXPECT_LT(differingFraction(shown.get(), offscreen.get(), 40), 0.02);
+}
+
+// The title's quit button and the confirm dialog's yes, in window pixels.
+constexpr int kQuitX = 1000, kQuitY = 565, kYesX = 495, kYesY = 500;
+
+TEST_F(DesktopWindowTest, QuittingThroughTheTitlesQuestionClosesTheWindow) {
+    // The window waits on the piped script between the clicks, so each click is taken by the frames after it.
+    const std::string desktop = "SDL_AUDIODRIVER=dummy LOOKOUT_SOFTWARE_RENDER=1 timeout 60 " + std::string(LOOKOUT_BINARY) +
+                                " --scene 0 --data-dir " + (dir / "data").string() + " --script - >" +
+                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    FILE* script = popen(desktop.c_str(), "w");
+    ASSERT_TRUE(script);
+    auto clickAt = [&](int x, int y) {
+        std::fputs("frames 10\n", script);
+        std::fflush(script);
+        const std::string click = "timeout 20 xdotool search --sync --onlyvisible --name '^lookout$' mousemove --window %1 " +
+                                  std::to_string(x) + " " + std::to_string(y) + " click 1 >>" +
+                                  (dir / "xdotool.txt").string() + " 2>&1";
+        return std::system(click.c_str());
+    };
+    EXPECT_EQ(clickAt(kQuitX, kQuitY), 0) << readAll(dir / "xdotool.txt");
+    EXPECT_EQ(clickAt(kYesX, kYesY), 0) << readAll(dir / "xdotool.txt");
+    std::fputs("frames 10\ndump save\n", script);  // the quit comes first: nothing is dumped
+    const int status = pclose(script);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
+    EXPECT_EQ(readAll(dir / "out.txt"), "");
 }
 
 }  // namespace

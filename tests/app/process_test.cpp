@@ -129,4 +129,43 @@ TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
     EXPECT_FALSE(saved["dataList"][2]["isUnlock"]);
 }
 
+TEST_F(ProcessTest, QuittingThroughTheTitlesQuestionEndsTheRunWithExitZero) {
+    const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 0";
+    ASSERT_EQ(lookout(args, "frames 5\nclick Canvas/Quit\nclick Canvas/Panels/DoubleCheck/Yes\ndump save\n"), 0)
+        << read("err.txt");
+    EXPECT_EQ(read("out.txt"), "") << "the lines after the quit do not run";
+}
+
+}  // namespace
+
+namespace {
+
+// The puzzle stages' scripts, from a fresh save each: the stage finished and what it unlocks open.
+TEST_F(ProcessTest, ThePuzzleStageScriptsClearTheirStagesFromTheCommandLine) {
+    const struct {
+        int stage;
+        std::vector<int> unlocked;
+    } cases[] = {{2, {3, 10}}, {4, {5}}, {6, {7}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        fs::remove_all(dir_ / "data");
+        std::stringstream script;
+        script << std::ifstream(fs::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" /
+                                ("clear-stage" + std::to_string(c.stage) + ".txt"))
+                      .rdbuf();
+        ASSERT_FALSE(script.str().empty());
+        const std::string args =
+            "--headless --data-dir '" + (dir_ / "data").string() + "' --scene " + std::to_string(c.stage + 1);
+        ASSERT_EQ(lookout(args, script.str()), 0) << read("err.txt");
+        std::istringstream lines(read("out.txt"));
+        std::string line, save;
+        while (std::getline(lines, line))
+            if (line.find("\"dataList\"") != std::string::npos) save = line;
+        ASSERT_FALSE(save.empty()) << read("out.txt");
+        const Json records = Json::parse(save)["dataList"];
+        EXPECT_TRUE(records[c.stage]["isFinish"]);
+        for (int next : c.unlocked) EXPECT_TRUE(records[next]["isUnlock"]) << "stage " << next;
+    }
+}
+
 }  // namespace

@@ -25,7 +25,8 @@ public:
     void setClipboard(std::string text) { clipboard_ = std::move(text); }
     const std::string& clipboard() const { return clipboard_; }
 
-    // Asks for a PNG of the next presented frame; the backend takes it and clears the request.
+    // Asks for a PNG of the next presented frame; the backend takes it and clears the request. A relative
+    // name lands in the data folder.
     void captureScreenshot(std::string file) { pendingScreenshot_ = std::move(file); }
     std::string takeScreenshotRequest() { return std::exchange(pendingScreenshot_, {}); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -23,12 +24,27 @@ void Slider::setValue(float v) {
     if (!std::isfinite(v)) return ignoreNonFinite();
     const float before = value();
     value_ = fit(v);
+    showValue();
     if (value_ != before) onValueChanged.invoke(MethodArg{value_});
 }
 
 void Slider::setValueWithoutNotify(float v) {
     if (!std::isfinite(v)) return ignoreNonFinite();
     value_ = fit(v);
+    showValue();
+}
+
+void Slider::onShow() { showValue(); }
+
+void Slider::showValue() {
+    const float span = maxValue - minValue;
+    const float t = span != 0 ? clamp01((value() - minValue) / span) : 0;
+    if (Image* fill = fillImage.get()) fill->setFillAmount(t);
+    const auto* bar = getComponent<RectTransform>();
+    if (RectTransform* knob = handle.get(); knob && bar) {
+        const Vec2 at = knob->anchoredPosition();
+        knob->setAnchoredPosition({(t - 0.5f) * bar->sizeDelta.x, at.y});
+    }
 }
 
 void Slider::ignoreNonFinite() const {
@@ -66,6 +82,8 @@ void Slider::describe(TypeBuilder<Slider>& type) {
         .field("wholeNumbers", &Slider::wholeNumbers)
         .field("value", &Slider::value_)
         .field("onValueChanged", &Slider::onValueChanged)
+        .field("fillImage", &Slider::fillImage)
+        .field("handle", &Slider::handle)
         .method("SetValue", &Slider::setValue);
 }
 

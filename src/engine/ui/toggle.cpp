@@ -12,6 +12,7 @@ void Toggle::setIsOnWithoutNotify(bool on) { change(on, false); }
 void Toggle::change(bool on, bool notify) {
     if (on == isOn_) return;
     isOn_ = on;
+    if (Graphic* mark = graphic.get()) mark->setEnabled(isOn_);
     if (on && group) {
         // Copied: turning a member off runs its handlers, which may show or hide toggles of the group.
         const std::vector<Ref<Toggle>> others = group->members_;
@@ -28,6 +29,7 @@ void Toggle::onPointerClick(const PointerEventData&) {
 }
 
 void Toggle::onShow() {
+    if (Graphic* mark = graphic.get()) mark->setEnabled(isOn_);
     if (group && std::find(group->members_.begin(), group->members_.end(), Ref<Toggle>(this)) == group->members_.end())
         group->members_.emplace_back(this);
 }
@@ -42,6 +44,7 @@ void Toggle::describe(TypeBuilder<Toggle>& type) {
         .field("isOn", &Toggle::isOn_)
         .field("onValueChanged", &Toggle::onValueChanged)
         .field("group", &Toggle::group)
+        .field("graphic", &Toggle::graphic)
         .method("SetIsOn", &Toggle::setIsOn);
 }
 

@@ -1,10 +1,34 @@
 #include "game/play/Click_HaveTips.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/codecs.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/puzzles/ActionObj_DriveThing.h"
 #include "game/state/TextVariant.h"
 
 void Click_HaveTips::onStart() {
     copyTextVariant(savedLanguageID(), tipsInfo, tipsInfo_CN, tipsInfo_EN, tipsInfo_JP, tipsInfo_TC);
+}
+
+void Click_HaveTips::ShowNeedNum(const engine::Transform& at) {
+    if (!targetObj || targetObj->isDone) return;
+    if (!needNum) return engine::log().error("Click_HaveTips '{}': haveNeedNum without needNum", gameObject().path());
+    const engine::Vec3 p = at.position();
+    needNum->setActive(true);
+    needNum->transform().setPosition({p.x, p.y - 1.0f, p.z});
+    GetCrrentNum(targetObj.get());
+}
+
+void Click_HaveTips::GetCrrentNum(const ActionObj_DriveThing* puzzle) {
+    if (!puzzle || !needNum) return;
+    auto* label = needNum->getComponentInChildren<engine::Text>(true);  // hidden or not
+    if (!label) return engine::log().error("Click_HaveTips '{}': needNum has no text label", gameObject().path());
+    const auto& flags = puzzle->checkState;
+    const auto gone = std::count(flags.begin(), flags.end(), true);
+    label->setText(std::to_string(gone) + "/" + std::to_string(flags.size()));
 }
 
 ENGINE_REGISTER(Click_HaveTips) {
@@ -15,5 +39,6 @@ ENGINE_REGISTER(Click_HaveTips) {
         .field("tipsInfo_JP", &Click_HaveTips::tipsInfo_JP)
         .field("tipsInfo_TC", &Click_HaveTips::tipsInfo_TC)
         .field("needNum", &Click_HaveTips::needNum)
-        .field("haveNeedNum", &Click_HaveTips::haveNeedNum);
+        .field("haveNeedNum", &Click_HaveTips::haveNeedNum)
+        .field("targetObj", &Click_HaveTips::targetObj);
 }

@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "game/play/BaseClickItem.h"
 
+class ActionObj_DriveThing;
+
 // A character that shows a hint bubble and may give a part (tag "haveTips").
 class Click_HaveTips : public BaseClickItem {
 public:
@@ -13,6 +15,12 @@ public:
     std::string tipsInfo_CN, tipsInfo_EN, tipsInfo_JP, tipsInfo_TC;
     engine::Ref<engine::GameObject> needNum;  // progress counter of a collect-all puzzle
     bool haveNeedNum = false;
+    engine::Ref<ActionObj_DriveThing> targetObj;  // the collect-all puzzle the counter follows
+
+    // Shows the counter one unit below `at` with the puzzle's progress, unless the puzzle is done.
+    void ShowNeedNum(const engine::Transform& at);
+    // The counter's text becomes "gone/pieces"; its visibility is left alone.
+    void GetCrrentNum(const ActionObj_DriveThing* targetObj);
 
 protected:
     void onWake() override { index = -1; }

@@ -15,6 +15,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/minigame/Click_NaughtyDog.h"
+#include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/Click_ActionItem.h"
@@ -27,8 +29,8 @@
 
 namespace {
 
-// "enemy" and "dog" belong to the first pass too; they are handled once the boss and the dogs exist.
-constexpr std::array<std::string_view, 4> kFirstPass{"targetItem", "onlyPart", "actionObject", "actionItem"};
+// "enemy" belongs to the first pass too, before "dog"; it is handled once the boss exists.
+constexpr std::array<std::string_view, 5> kFirstPass{"targetItem", "onlyPart", "dog", "actionObject", "actionItem"};
 constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
 
 struct Unlock {
@@ -132,6 +134,7 @@ bool GameManager::dispatchFirstPass(int hits) {
             touchTargetItem = &c->gameObject();
             if (wanted == "targetItem") ItemTargetItem();
             else if (wanted == "onlyPart") ItemOnlyPart();
+            else if (wanted == "dog") ItemDog();
             else if (wanted == "actionObject") ItemActionObject();
             else ItemActionItem();
             return true;
@@ -227,6 +230,16 @@ void GameManager::ItemOnlyPart() {
     CheckFinish();
 }
 
+// No save and no clear test: the mini-game hands its result over when its clock runs out.
+void GameManager::ItemDog() {
+    engine::GameObject& o = *touchTargetItem;
+    auto* dog = o.getComponent<Click_NaughtyDog>();
+    if (!dog) return engine::log().error("GameManager: '{}' is tagged \"dog\" but is no dog", o.path());
+    playClick(*dog);
+    dog->ClickDog();
+    GetPart(o);
+}
+
 void GameManager::ItemActionObject() {
     engine::GameObject& o = *touchTargetItem;
     auto* obj = o.getComponent<Click_ActionObject>();
@@ -286,7 +299,7 @@ void GameManager::ItemHaveTips() {
         GetTips(c->tipsInfo, o);
         startRoutine(CountTimeForTips(engine::Ref<Click_HaveTips>(c), 3));
     }
-    // The progress counter of a collect-all puzzle comes with the puzzle's target class.
+    if (c->haveNeedNum) c->ShowNeedNum(o.transform());
     const int i = c->index;
     if (i == -1) return;
     if (!validSlot(live->havePart, i, "havePart")) return;
@@ -360,10 +373,7 @@ void GameManager::CheckFinish() {
     DataManager* live = DataManager::instance.get();
     if (!live) return;
     const int s = stage();
-    if (s == 10) {
-        engine::warnOnce("GameManager: the stage-10 result is handed over by the mini-game, which is not here");
-        return;
-    }
+    if (s == 10) return keepDogStageResult(*live);
     bool allTargets = live->haveTarget.size() > 0;
     for (size_t i = 0; i < live->haveTarget.size(); ++i) allTargets = allTargets && live->haveTarget[i];
     if (!allTargets || live->currentPart != live->maxPart) return;
@@ -374,6 +384,23 @@ void GameManager::CheckFinish() {
         ui->OpenPanel("PassStage");
     else
         engine::log().warn("GameManager: stage {} cleared, but no UIManager to show it", s);
+}
+
+void GameManager::keepDogStageResult(DataManager& live) {
+    const MiniGame_findDog* game = MiniGame_findDog::instance.get();
+    DataSaveManager* saver = DataSaveManager::instance.get();
+    if (!game || !saver) return engine::log().error("GameManager: stage 10 ended without its mini-game or save manager");
+    live.isFinish = true;
+    DataList& root = saver->stageData;
+    if (game->score > root.dogStageScore) {
+        root.dogStageScore = game->score;
+        root.getDogNum = game->getDogNum;
+    }
+    save();  // on failure the result stays in the records and goes out with the next save that works
+    if (UIManager* ui = UIManager::Instance.get())
+        ui->OpenPanel("DogStagePass");
+    else
+        engine::log().warn("GameManager: the dog stage ended, but no UIManager to show its result");
 }
 
 void GameManager::StartEffectTips() {

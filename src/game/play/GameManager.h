@@ -21,6 +21,7 @@
 
 class Click_HaveTips;
 class Click_ActionObject;
+class DataManager;
 
 class GameManager : public engine::Component {
 public:
@@ -52,12 +53,15 @@ private:
 
     void ItemTargetItem();
     void ItemOnlyPart();
+    void ItemDog();
     void ItemActionObject();
     void ItemActionItem();
     void ItemHaveTips();
     void ItemJustShake();
 
     void GetPart(engine::GameObject& showPosition);
+    // Stage 10's clear test: finished, the best run kept when beaten, saved, the result panel opened.
+    void keepDogStageResult(DataManager& live);
     void ShakeBody();
     void GetTips(const std::string& tips, engine::GameObject& showPosition);
     engine::Routine CountTimeForTips(engine::Ref<Click_HaveTips> click_HaveTips, float time);

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/platform/application.h"
+#include "engine/text/localization.h"
+#include "game/state/DataSaveManager.h"
 
 void GlobalOnLoad::onWake() {
     engine::Engine& e = engine();
@@ -21,6 +23,11 @@ void GlobalOnLoad::onWake() {
     e.markPersistent(self);
 }
 
-void GlobalOnLoad::onStart() { engine().service<engine::Application>().targetFrameRate = 60; }
+// The captions follow the saved language from the first scene on, also when a run starts in a stage.
+void GlobalOnLoad::onStart() {
+    engine().service<engine::Application>().targetFrameRate = 60;
+    if (DataSaveManager::instance)
+        engine().service<engine::Localization>().selectLocale(DataSaveManager::instance->stageData.languageID);
+}
 
 ENGINE_REGISTER(GlobalOnLoad) {}

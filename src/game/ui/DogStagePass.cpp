@@ -4,6 +4,8 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/minigame/MiniGame_findDog.h"
 #include "game/play/UIFXManager.h"
 #include "game/ui/PassStage.h"
 
@@ -11,8 +13,13 @@ std::string DogStagePass::resultLine(int getDogNum, int score) {
     return fmt::format("{0}  <color=#13DEFF>{1}</color>", getDogNum, score);
 }
 
-// The result itself is written by showResult.
-void DogStagePass::onShow() { openChat = findSceneChat(engine()); }
+void DogStagePass::onShow() {
+    openChat = findSceneChat(engine());
+    if (const MiniGame_findDog* game = MiniGame_findDog::instance.get())
+        showResult(game->targetIsDone, game->getDogNum, game->score);
+    else
+        engine::log().warn("DogStagePass: no MiniGame_findDog in the scene; no result to show");
+}
 
 void DogStagePass::showResult(bool targetIsDone, int getDogNum, int score) {
     if (winText) winText->setActive(targetIsDone);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "ui_fixture.h"
@@ -148,6 +150,31 @@ TEST_F(ControlsTest, PressingAndDraggingTheSliderSetsItsValue) {
     frames(1);
     EXPECT_EQ(volume.value(), 10);
     EXPECT_EQ(journal(), (Journal{"bound:level 30/10", "bound:level 80/10", "bound:level 100/10"}));
+}
+
+TEST_F(ControlsTest, ToggleCheckMarkAndSliderBarShowTheValue) {
+    auto& music = get<Toggle>("Canvas/Music");
+    auto& check = get<Image>("Canvas/Music/Check");
+    EXPECT_FALSE(check.enabled());  // off in the file
+    tap(kMusic);
+    EXPECT_TRUE(check.enabled());
+    music.setIsOnWithoutNotify(false);
+    EXPECT_FALSE(check.enabled());
+
+    auto& volume = get<Slider>("Canvas/Volume");  // 400 wide, values 0..10
+    auto& fill = get<Image>("Canvas/Volume/Fill");
+    auto& knob = get<RectTransform>("Canvas/Volume/Knob");
+    struct Case {
+        float value, fill, knobX;
+    };
+    for (Case c : std::vector<Case>{{0, 0, -200}, {10, 1, 200}, {3, 0.3f, -80}, {25, 1, 200}}) {
+        volume.setValueWithoutNotify(c.value);
+        EXPECT_FLOAT_EQ(fill.fillAmount(), c.fill) << c.value;
+        EXPECT_FLOAT_EQ(knob.anchoredPosition().x, c.knobX) << c.value;
+        EXPECT_FLOAT_EQ(knob.anchoredPosition().y, 5) << "the knob keeps its height";
+    }
+    press(0, {600, 100});
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.8f);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "engine/text/locale_list.h"
+
+#include <spdlog/spdlog.h>
+
+namespace engine {
+
+LocaleList::LocaleList() : locales_{{"zh-Hans", "CN"}, {"en", "EN"}, {"ja", "JP"}, {"zh-Hant", "TC"}} {}
+
+bool LocaleList::selectByIndex(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= locales_.size()) {
+        spdlog::warn("locales: no locale at index {} (list has {}), keeping \"{}\"", index, locales_.size(),
+                     selected());
+        return false;
+    }
+    selected_ = index;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "game/puzzles/ActionObj_ClickClickClick.h"
+
+#include "engine/core/codecs.h"
+#include "game/state/DataManager.h"
+
+void ActionObj_ClickClickClick::showNextPicture() {
+    if (currentClickNum >= targetClickNum) return;
+    currentTips = notDoneTips;
+    if (showSprite) showSprite->sprite = clickState[static_cast<std::size_t>(currentClickNum)];
+}
+
+void ActionObj_ClickClickClick::ClickForNotNeedItem() {
+    if (isDone) {
+        currentTips = doneTips;
+        return;
+    }
+    showNextPicture();
+    if (++currentClickNum == targetClickNum) DoneGetPart();
+}
+
+void ActionObj_ClickClickClick::ClickForNeedItem() {
+    if (isDone) {
+        currentTips = doneTips;
+        return;
+    }
+    forEachBagMatch([this](std::size_t i) {
+        showNextPicture();
+        if (++currentClickNum != targetClickNum) return;
+        DataManager::instance->isUsingItem[i] = true;
+        showDoneLook();
+        markDone();
+    });
+    if (!DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)] && actionItemNeed)
+        actionItemNeed->setActive(true);
+}
+
+ENGINE_REGISTER(ActionObj_ClickClickClick) {
+    type.base<Click_ActionObject>()
+        .field("clickState", &ActionObj_ClickClickClick::clickState)
+        .method("ClickForNotNeedItem", &ActionObj_ClickClickClick::ClickForNotNeedItem)
+        .method("ClickForNeedItem", &ActionObj_ClickClickClick::ClickForNeedItem);
+}

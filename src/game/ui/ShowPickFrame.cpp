@@ -1,0 +1,27 @@
+#include "game/ui/ShowPickFrame.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+
+void ShowPickFrame::onStart() {
+    button = engine::Ref<engine::RectTransform>(getComponent<engine::RectTransform>());
+    if (!button) engine::log().warn("ShowPickFrame: '{}' has no RectTransform; it does not shrink when pressed", gameObject().path());
+}
+
+void ShowPickFrame::onPointerEnter(const engine::PointerEventData&) {
+    if (pickImg) pickImg->setActive(true);
+}
+
+void ShowPickFrame::onPointerExit(const engine::PointerEventData&) {
+    if (pickImg) pickImg->setActive(false);
+}
+
+void ShowPickFrame::onPointerDown(const engine::PointerEventData&) {
+    if (button) transform().setLocalScale({0.95f, 0.95f, 1});
+}
+
+void ShowPickFrame::onPointerUp(const engine::PointerEventData&) {
+    if (button) transform().setLocalScale({1, 1, 1});
+}
+
+ENGINE_REGISTER(ShowPickFrame) { type.field("pickImg", &ShowPickFrame::pickImg); }

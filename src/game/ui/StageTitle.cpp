@@ -1,0 +1,27 @@
+#include "game/ui/StageTitle.h"
+
+#include "engine/core/codecs.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "game/minigame/MiniGame_findDog.h"
+#include "game/state/SceneData.h"
+
+void StageTitle::PlayTitleFade() {
+    if (animator) animator->play("StageTitle");
+}
+
+void StageTitle::CloseThisUI() {
+    if (SceneData::instance && SceneData::instance->index == 10) {
+        if (MiniGame_findDog* game = MiniGame_findDog::instance.get())
+            game->isPause = false;
+        else
+            engine::log().error("StageTitle: stage 10 has no MiniGame_findDog; the run cannot start");
+    }
+    gameObject().setActive(false);
+}
+
+ENGINE_REGISTER(StageTitle) {
+    type.field("animator", &StageTitle::animator)
+        .method("PlayTitleFade", &StageTitle::PlayTitleFade)
+        .method("CloseThisUI", &StageTitle::CloseThisUI);
+}

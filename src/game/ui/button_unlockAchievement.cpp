@@ -1,0 +1,5 @@
+#include "game/ui/button_unlockAchievement.h"
+
+#include "engine/core/codecs.h"
+
+ENGINE_REGISTER(button_unlockAchievement) { type.method("clickUnlockAchieve", &button_unlockAchievement::clickUnlockAchieve); }
