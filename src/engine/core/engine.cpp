@@ -72,15 +72,6 @@ private:
     Engine& e_;
 };
 
-namespace {
-std::vector<Ref<GameObject>> snapshot(const std::vector<std::unique_ptr<GameObject>>& list) {
-    std::vector<Ref<GameObject>> refs;
-    refs.reserve(list.size());
-    for (const auto& o : list) refs.emplace_back(o.get());
-    return refs;
-}
-}  // namespace
-
 // ---------------------------------------------------------------- frame
 
 void Engine::step(double realDt) {
@@ -177,10 +168,9 @@ void Engine::showTree(GameObject& o) {
             queueStart(*c);
         }
     }
-    // A wake may move, add or destroy children: walk a snapshot, skipping what left or is gone.
-    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
-        GameObject* ch = ref.get();
-        if (ch && ch->parent_ == &o && ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
+    for (size_t i = 0; i < o.children_.size(); ++i) {
+        GameObject* ch = o.children_[i].get();
+        if (ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
     }
 }
 
@@ -192,10 +182,8 @@ void Engine::hideTree(GameObject& o) {
         stopRoutinesOf(*c, true);
         Lifecycle::guarded(*c, "hide", [&] { c->onHide(); });
     }
-    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
-        GameObject* ch = ref.get();
-        if (ch && ch->parent_ == &o && ch->activeSelf_) hideTree(*ch);
-    }
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->activeSelf_) hideTree(*o.children_[i]);
 }
 
 // ---------------------------------------------------------------- objects
@@ -531,12 +519,8 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
     tearDown(*active_);
     active_ = std::move(scene);
     active_->live_ = true;
-    // A wake may move its root to the persistent scene, add roots or destroy them: walk a snapshot.
-    // Showing twice is harmless (a shown component is skipped), and a moved root is still shown.
-    for (const Ref<GameObject>& ref : snapshot(active_->roots_)) {
-        GameObject* root = ref.get();
-        if (root && root->isLive() && root->activeInHierarchy()) showTree(*root);
-    }
+    for (size_t i = 0; i < active_->roots_.size(); ++i)
+        if (active_->roots_[i]->activeSelf_) showTree(*active_->roots_[i]);
     if (onSceneLoaded) onSceneLoaded(*active_);
 }
 
