@@ -81,7 +81,24 @@ const std::vector<std::pair<std::string_view, Parser>>& parsers() {
                  return Parse::bad("expected a world point X Y");
              return p.ok(Tap{{x, y}});
          }},
+        {"drag", [](const Parse& p) {
+             const auto w = words(p.args);
+             float v[4] = {};
+             double seconds = kDefaultDragSeconds;
+             bool ok = (w.size() == 4 || w.size() == 5) && (w.size() == 4 || (toNumber(w[4], seconds) && seconds >= 0));
+             for (size_t i = 0; ok && i < 4; ++i) ok = toNumber(w[i], v[i]);
+             if (!ok) return Parse::bad("expected screen points X1 Y1 X2 Y2 and seconds, 0 or more, if any");
+             return p.ok(Drag{{v[0], v[1]}, {v[2], v[3]}, seconds});
+         }},
+        {"pinch", [](const Parse& p) {
+             const auto w = words(p.args);
+             float x = 0, y = 0, factor = 0;
+             if (w.size() != 3 || !toNumber(w[0], x) || !toNumber(w[1], y) || !toNumber(w[2], factor) || factor <= 0)
+                 return Parse::bad("expected a screen point X Y and a factor above 0");
+             return p.ok(Pinch{{x, y}, factor});
+         }},
         {"tap-object", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return TapObject{s}; }); }},
+        {"pan-to", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return PanTo{s}; }); }},
         {"click", [](const Parse& p) { return rest(p, "an object path", [](std::string s) { return Click{s}; }); }},
         {"key", [](const Parse& p) {
              const auto w = words(p.args);

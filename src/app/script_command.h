@@ -12,11 +12,21 @@ namespace app::script {
 
 // A single command runs at most this many frames, so a typo in a script cannot keep CI busy for hours.
 constexpr long long kMaxFramesPerCommand = 1'000'000;
+// A drag without a duration takes this long: a calm swipe.
+constexpr double kDefaultDragSeconds = 0.5;
+// Fingers of a pinch start this far apart and move for this long.
+constexpr float kPinchStartSpan = 200;
+constexpr double kPinchSeconds = 0.5;
 
 struct Frames { long long count; };
 struct Wait { double seconds; };
 struct Tap { engine::Vec2 world; };
 struct TapObject { std::string path; };
+struct PanTo { std::string path; };
+// Screen points (pixels, origin bottom-left): a drag or a pinch pans or zooms the camera, so a world point
+// would slide under the finger.
+struct Drag { engine::Vec2 from, to; double seconds; };
+struct Pinch { engine::Vec2 center; float factor; };
 struct Click { std::string path; };
 struct Key { std::string name; };
 struct Load { int buildIndex; };
@@ -25,7 +35,7 @@ struct DumpObject { std::string path; };
 struct Screenshot { std::string file; };
 struct LogText { std::string text; };
 
-using Command = std::variant<Frames, Wait, Tap, TapObject, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
+using Command = std::variant<Frames, Wait, Tap, TapObject, PanTo, Drag, Pinch, Click, Key, Load, DumpSave, DumpObject, Screenshot, LogText>;
 
 // A command, nothing (a blank or comment line), or why the line is wrong.
 struct ParsedLine {

@@ -1,11 +1,13 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
 #include "app/object_dump.h"
+#include "app/screen_space.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -67,6 +69,60 @@ std::string ScriptDriver::exec(const script::TapObject& c) {
     engine::GameObject* target = find(c.path, error);
     if (!target) return error;
     return tapWorld(target->transform().position().xy());
+}
+
+// Drags the view as a player would until the object lies near the centre, clear of the HUD; a view that stops
+// moving (the picture's edge) ends the panning there.
+std::string ScriptDriver::exec(const script::PanTo& c) {
+    std::string error;
+    engine::GameObject* target = find(c.path, error);
+    if (!target) return error;
+    const ScreenSpace screen(runner_.engine());
+    std::optional<engine::Vec2> last;
+    for (int attempt = 0; attempt < kMaxPans; ++attempt) {
+        const std::optional<ScreenSpace::Drag> drag = screen.nextPan(*target);
+        const std::optional<engine::Vec2> at = screen.screenOf(*target);
+        if (!drag || !at || (last && (*at - *last).length() < 2)) break;
+        last = at;
+        if (std::string e = slideFingers({drag->from}, {drag->to}, script::kDefaultDragSeconds); !e.empty()) return e;
+        if (std::string e = exec(script::Wait{kPanSettleSeconds}); !e.empty()) return e;
+    }
+    const std::optional<engine::Vec2> at = screen.screenOf(*target);
+    if (!at || !screen.visibleAndClear(*at))
+        return "'" + c.path + "' cannot be brought on screen clear of the HUD";
+    return {};
+}
+
+std::string ScriptDriver::exec(const script::Drag& c) { return slideFingers({c.from}, {c.to}, c.seconds); }
+
+// Two fingers on a horizontal line through the centre, spread (factor above 1, zooming in) or closed.
+std::string ScriptDriver::exec(const script::Pinch& c) {
+    const engine::Vec2 start{script::kPinchStartSpan * 0.5f, 0};
+    const engine::Vec2 end = start * c.factor;
+    return slideFingers({c.center - start, c.center + start}, {c.center - end, c.center + end}, script::kPinchSeconds);
+}
+
+std::string ScriptDriver::slideFingers(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to,
+                                       double seconds) {
+    auto& input = runner_.engine().service<engine::Input>();
+    auto each = [&](auto&& act) {
+        for (size_t f = 0; f < from.size(); ++f) act(static_cast<int>(f), from[f], to[f]);
+    };
+    each([&](int f, engine::Vec2 a, engine::Vec2) { input.touchDown(f, a); });
+    runner_.frame();
+    const double start = runner_.clock();
+    for (long long n = 0;; ++n) {
+        if (n == script::kMaxFramesPerCommand)
+            return "a drag or pinch runs at most " + std::to_string(script::kMaxFramesPerCommand) + " frames";
+        const double t = seconds > 0 ? std::min(1.0, (runner_.clock() - start) / seconds) : 1.0;
+        const float k = static_cast<float>(t);
+        each([&](int f, engine::Vec2 a, engine::Vec2 b) { input.touchMove(f, a + (b - a) * k); });
+        runner_.frame();
+        if (t >= 1 || runner_.quitRequested()) break;
+    }
+    each([&](int f, engine::Vec2, engine::Vec2 b) { input.touchUp(f, b); });
+    runner_.frame();
+    return {};
 }
 
 // A press at the element's centre, held for one frame, released in the next: what a finger does.

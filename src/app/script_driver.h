@@ -2,6 +2,7 @@
 // Runs a script against a live frame loop: one command a line (see script_command.h and the README). The
 // first bad line stops the script with a message naming its number and text.
 #include <iosfwd>
+#include <vector>
 
 #include "engine/core/math.h"
 #include <string>
@@ -16,6 +17,9 @@ class ScriptDriver {
 public:
     static constexpr int kDone = 0;
     static constexpr int kBadScript = 2;
+    // pan-to drags at most this many times, and lets the view settle this long after each drag.
+    static constexpr int kMaxPans = 12;
+    static constexpr double kPanSettleSeconds = 1.0;
 
     // Dumps go to `out`, faults to `err`.
     ScriptDriver(Runner& runner, const DataFolder& data, std::ostream& out, std::ostream& err)
@@ -30,11 +34,18 @@ private:
     std::string exec(const script::Wait& c);
     std::string exec(const script::Tap& c);
     std::string exec(const script::TapObject& c);
+    std::string exec(const script::PanTo& c);
+    std::string exec(const script::Drag& c);
+    std::string exec(const script::Pinch& c);
     std::string exec(const script::Click& c);
     std::string exec(const script::Key& c);
     std::string tapWorld(engine::Vec2 world);
     // Finger 0 lands at a screen point for one frame and lifts in the next.
     void pressAt(engine::Vec2 screen);
+    // Fingers land at `from`, move a step every frame until `seconds` of the frame clock passed (at least one
+    // step), then lift at `to`.
+    std::string slideFingers(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to,
+                             double seconds);
     std::string exec(const script::Load& c);
     std::string exec(const script::DumpSave& c);
     std::string exec(const script::DumpObject& c);

@@ -114,7 +114,7 @@ TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
     std::stringstream script;
     script << std::ifstream(fs::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" / "clear-stage0.txt").rdbuf();
     ASSERT_FALSE(script.str().empty());
-    const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 1";
+    const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "'";  // from the title
     ASSERT_EQ(lookout(args, script.str()), 0) << read("err.txt");
 
     std::istringstream lines(read("out.txt"));

@@ -25,6 +25,15 @@ TEST(ScriptCommandTest, WellFormedLinesGiveTheirCommandWithItsArguments) {
     EXPECT_DOUBLE_EQ(std::get<Wait>(as("wait +2")).seconds, 2.0);
     EXPECT_EQ(std::get<Tap>(as("tap -1.5 2")).world, (engine::Vec2{-1.5f, 2}));
     EXPECT_EQ(std::get<TapObject>(as("tap-object Stage 1/Door")).path, "Stage 1/Door");
+    const Drag drag = std::get<Drag>(as("drag 100 200 300.5 -4"));
+    EXPECT_EQ(drag.from, (engine::Vec2{100, 200}));
+    EXPECT_EQ(drag.to, (engine::Vec2{300.5f, -4}));
+    EXPECT_DOUBLE_EQ(drag.seconds, kDefaultDragSeconds);
+    EXPECT_DOUBLE_EQ(std::get<Drag>(as("drag 0 0 1 1 0.25")).seconds, 0.25);
+    EXPECT_DOUBLE_EQ(std::get<Drag>(as("drag 0 0 1 1 0")).seconds, 0.0);
+    const Pinch pinch = std::get<Pinch>(as("pinch 640 360 1.5"));
+    EXPECT_EQ(pinch.center, (engine::Vec2{640, 360}));
+    EXPECT_FLOAT_EQ(pinch.factor, 1.5f);
     EXPECT_EQ(std::get<Click>(as("click Canvas/Pause")).path, "Canvas/Pause");
     EXPECT_EQ(std::get<Key>(as("key Escape")).name, "Escape");
     EXPECT_EQ(std::get<Load>(as("load 3")).buildIndex, 3);
@@ -56,6 +65,15 @@ TEST(ScriptCommandTest, BadLinesAreRefusedWithWhatWasExpected) {
         {"tap 1", "expected a world point"},
         {"tap 1 y", "expected a world point"},
         {"tap 1 2 3", "expected a world point"},
+        {"drag 1 2 3", "expected screen points X1 Y1 X2 Y2"},
+        {"drag 1 2 3 4 5 6", "expected screen points X1 Y1 X2 Y2"},
+        {"drag 1 2 3 x", "expected screen points X1 Y1 X2 Y2"},
+        {"drag 1 2 3 4 -1", "expected screen points X1 Y1 X2 Y2"},
+        {"drag 1 2 3 4 nan", "expected screen points X1 Y1 X2 Y2"},
+        {"pinch 1 2", "expected a screen point X Y and a factor above 0"},
+        {"pinch 1 2 0", "expected a screen point X Y and a factor above 0"},
+        {"pinch 1 2 -2", "expected a screen point X Y and a factor above 0"},
+        {"pinch 1 2 3 4", "expected a screen point X Y and a factor above 0"},
         {"tap-object", "expected an object path"},
         {"click   ", "expected an object path"},
         {"key", "expected one key name"},

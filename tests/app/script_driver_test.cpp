@@ -86,11 +86,13 @@ TEST_F(ScriptDriverTest, BadLinesStopTheScriptNamingTheLineAndItsText) {
 class InputProbe : public engine::Component {
 public:
     std::vector<engine::Vec2> touchesBegan;  // world points through the main camera
+    std::vector<std::vector<engine::Touch>> touchFrames;  // the touches of every frame that had any
     int escapes = 0;
 
 protected:
     void onStep() override {
         auto& input = engine().service<engine::Input>();
+        if (input.touchCount() > 0) touchFrames.push_back(input.touches());
         if (input.wasKeyPressed("Escape")) ++escapes;
         if (input.touchCount() > 0 && input.touch(0).phase == engine::TouchPhase::Began) {
             const engine::Vec2 p = input.touch(0).position;
@@ -110,6 +112,40 @@ TEST_F(ScriptDriverTest, TapsClicksAndKeysGoThroughTheInputModelAndTheEventSyste
     EXPECT_NEAR(probe.touchesBegan[1].x, 0.0f, 1e-3);  // the probe stands at the origin
     EXPECT_EQ(eng.find("Probe")->getComponent<testing_support::Recorder>()->calls, 1);  // the button's click
     EXPECT_EQ(probe.escapes, 1);
+}
+
+// A drag is one finger landing, moving a step each frame and lifting where it ends; a pinch is two fingers
+// on a line through the point, their distance growing (or shrinking) by the factor.
+TEST_F(ScriptDriverTest, DragAndPinchMoveFingersThroughTheInputModelFrameByFrame) {
+    eng.loadSceneNow(2);
+    auto& probe = *eng.find("Probe")->getComponent<InputProbe>();
+    ASSERT_EQ(run("drag 100 200 400 260 0.25\n"), ScriptDriver::kDone) << err.str();
+    const auto& drag = probe.touchFrames;
+    ASSERT_GE(drag.size(), 10u);  // a quarter second at 60 frames a second, plus landing and lifting
+    EXPECT_EQ(drag.front()[0].phase, engine::TouchPhase::Began);
+    EXPECT_EQ(drag.front()[0].position, (engine::Vec2{100, 200}));
+    EXPECT_EQ(drag.back()[0].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(drag.back()[0].position, (engine::Vec2{400, 260}));
+    float lastX = 100;
+    int moved = 0;
+    for (size_t i = 1; i + 1 < drag.size(); ++i) {
+        ASSERT_EQ(drag[i].size(), 1u);
+        EXPECT_GE(drag[i][0].position.x, lastX);
+        moved += drag[i][0].phase == engine::TouchPhase::Moved;
+        lastX = drag[i][0].position.x;
+    }
+    EXPECT_GE(moved, 10);
+
+    probe.touchFrames.clear();
+    ASSERT_EQ(run("pinch 640 360 1.5\n"), ScriptDriver::kDone) << err.str();
+    const auto& pinch = probe.touchFrames;
+    ASSERT_GE(pinch.size(), 3u);
+    auto span = [](const std::vector<engine::Touch>& t) { return (t.at(1).position - t.at(0).position).length(); };
+    EXPECT_FLOAT_EQ(span(pinch.front()), 200);
+    EXPECT_FLOAT_EQ(span(pinch.back()), 300);
+    EXPECT_EQ(pinch.back()[0].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(pinch.back()[1].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ((pinch.back()[0].position + pinch.back()[1].position) * 0.5f, (engine::Vec2{640, 360}));
 }
 
 TEST_F(ScriptDriverTest, NothingAfterTheBadLineRuns) {

@@ -1,8 +1,13 @@
 #pragma once
 // Plays the real asset folder through the script driver, as a player would: clicks on interface elements,
-// taps on items after gliding the view to them, over a fresh data folder per test.
+// taps on items after dragging the view until they are on screen clear of the HUD, over a fresh data folder
+// per test.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -10,13 +15,23 @@
 
 #include "app/data_folder.h"
 #include "app/runner.h"
+#include "app/screen_space.h"
 #include "app/script_driver.h"
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/storage/data_folder.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/play/CameraController.h"
+#include "game/play/GameManager.h"
+#include "game/play/OnlyCountDown.h"
+#include "game/ui/CountDownForTargetTip.h"
+#include "game/ui/StageTitle.h"
 
 class ContentFlowTest : public ::testing::Test {
 protected:
@@ -45,16 +60,19 @@ protected:
     void click(const std::string& path) { play("click " + path + "\n"); }
     void wait(double seconds) { play("wait " + std::to_string(seconds) + "\n"); }
 
-    // Glides the view to the item the way the hint does, then taps it.
+    // Drags the view until the item is on screen and clear of the HUD, then taps it.
     void tapItem(const std::string& path) {
-        engine::GameObject* item = eng.find(path);
-        ASSERT_NE(item, nullptr) << path;
-        ASSERT_TRUE(CameraController::Instance) << "no touch camera in the scene";
-        const engine::Vec3 at = item->transform().position();
-        CameraController::Instance->MoveCameraToTarget(at.x, at.y, at.z);
-        wait(1.0);
+        panTo(path);
+        if (::testing::Test::HasFatalFailure()) return;
         play("tap-object " + path + "\n");
     }
+    // Drags the view until the item is on screen and clear of the HUD, as the script command does.
+    void panTo(const std::string& path) { play("pan-to " + path + "\n"); }
+
+    engine::Vec2 screenSize() { return app::ScreenSpace(eng).size(); }
+    engine::Vec2 screenOf(const engine::GameObject& o) { return app::ScreenSpace(eng).screenOf(o).value_or(engine::Vec2{-1, -1}); }
+    std::vector<engine::UiRect> hudRects() { return app::ScreenSpace(eng).hudRects(); }
+    bool visibleAndClear(engine::Vec2 at) { return app::ScreenSpace(eng).visibleAndClear(at); }
     // Taps the dialogue box until its block has ended.
     void readDialogue() {
         for (int i = 0; i < 10 && shown("ChatCanvas/Chat/Box"); ++i) click("ChatCanvas/Chat/Box");

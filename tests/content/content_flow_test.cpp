@@ -46,7 +46,16 @@ protected:
         click("Canvas/Panels/PassStage/Next");
         EXPECT_FALSE(shown("Canvas/Panels/PassStage"));
         ASSERT_TRUE(shown("Canvas/Panels/ChooseStageMenu"));
-        readDialogue();  // the end dialogue runs over the stage choice
+        // The end dialogue runs over the stage choice: a tap on the panel's button under the box is the
+        // dialogue's, and the panel is left as it was.
+        ASSERT_TRUE(shown("ChatCanvas/Chat/Box"));
+        const auto& line = *obj("ChatCanvas/Chat/Box/Line").getComponent<engine::Text>();
+        const std::string first = line.text();
+        click("Canvas/Panels/ChooseStageMenu/Menu");
+        wait(1.0);
+        EXPECT_NE(line.text(), first) << "the tap did not reach the dialogue";
+        ASSERT_NE(eng.find("Managers"), nullptr) << "the tap went through the dialogue to the panel";
+        readDialogue();
     }
 
     struct Buttons {
@@ -80,11 +89,16 @@ TEST_F(StageFlowTest, FromNoSaveFileThroughStagesZeroAndOneToTheThirdStageUnlock
     EXPECT_FALSE(records[2]["isPlayedAds"]);
     EXPECT_FALSE(records[3]["isUnlock"]);
 
-    // Unlocked and watched: play. Unlocked only: the watch-ad button in its place. Locked: play, unusable.
+    // Unlocked and watched: play. Unlocked only: the watch-ad button in its place. Locked, or no scene made
+    // for the stage yet: play, unusable.
+    const Buttons locked{true, false, false};
     const struct {
         int stage;
         Buttons expected;
-    } cases[] = {{1, {true, true, false}}, {2, {false, false, true}}, {3, {true, false, false}}};
+    } cases[] = {{1, {true, true, false}},
+                 {2, engine::Assets::hasScene(3) ? Buttons{false, false, true} : locked},
+                 {3, locked},
+                 {12, engine::Assets::hasScene(13) ? Buttons{true, true, false} : locked}};
     for (const auto& c : cases) {
         const Buttons b = buttonsOf(c.stage);
         EXPECT_EQ(b.playShown, c.expected.playShown) << "stage " << c.stage;
@@ -93,6 +107,30 @@ TEST_F(StageFlowTest, FromNoSaveFileThroughStagesZeroAndOneToTheThirdStageUnlock
             EXPECT_EQ(b.playUsable, c.expected.playUsable) << "stage " << c.stage;
         }
     }
+}
+
+// Both gestures go through the input model as fingers do, so the stage's own camera control answers them.
+TEST_F(StageFlowTest, ADragPansTheViewAgainstTheFingerAndAPinchZooms) {
+    fromTitleToStageChoice();
+    enterStage(0);
+    readDialogue();
+    engine::Camera& camera = *engine::Camera::main(eng);
+    const engine::Vec3 start = camera.transform().position();
+    play("drag 900 300 500 300\nwait 1\n");  // the finger goes left: the view moves right
+    const engine::Vec3 panned = camera.transform().position();
+    EXPECT_GT(panned.x, start.x + 1);
+    EXPECT_NEAR(panned.y, start.y, 0.01f);
+    play("drag 640 200 640 450 0.3\nwait 1\n");  // up: the view moves down
+    EXPECT_LT(camera.transform().position().y, panned.y - 1);
+    EXPECT_NEAR(camera.transform().position().x, panned.x, 0.01f);
+
+    const float size = camera.orthographicSize;
+    play("pinch 640 360 2\nwait 0.5\n");  // fingers spread: closer in
+    const float closer = camera.orthographicSize;
+    EXPECT_LT(closer, size - 0.2f);
+    play("pinch 640 360 0.3\nwait 0.5\n");
+    EXPECT_GT(camera.orthographicSize, closer + 0.2f);
+    EXPECT_EQ(DataManager::instance->currentPart, 0) << "a gesture took an item";
 }
 
 TEST_F(StageFlowTest, AHalfDoneStageComesBackAsItWasLeft) {

@@ -24,6 +24,13 @@ TEST_F(LifecycleTest, SceneLoadWakesAndShowsInFileOrderThenStartsByOrderBeforeTh
     EXPECT_EQ(journal(), (Journal{"C:start", "A:start", "A1:start", "A:step", "A1:step", "C:step"}));
 }
 
+TEST_F(LifecycleTest, ARootThatMovesToThePersistentSceneOnWakingSkipsNoRootAfterIt) {
+    eng.loadSceneNow(2);
+    eng.step(1.0 / 60);
+    EXPECT_EQ(journal(), (Journal{"K:wake", "K:show", "E:wake", "E:show", "F:wake", "F:show", "K:start", "E:start",
+                                  "F:start", "E:step", "F:step", "K:step"}));
+}
+
 TEST_F(LifecycleTest, ShowingTheFirstTimeWakesAndStartsHidingReachesOnlyActiveDescendants) {
     eng.loadSceneNow(0);
     eng.step(1.0 / 60);

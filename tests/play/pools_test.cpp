@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/particle_system.h"
 #include "engine/tween/object_tweens.h"
 #include "game/play/CountDownForHitScore.h"
 #include "game/play/PoolManager.h"
@@ -12,8 +13,8 @@ engine::AssetRef<engine::Template> templ(const char* path) { return engine::Asse
 TEST_F(PlayTest, ExpiredEffectsAreReusedAndOnePoolHandsOutEitherTemplate) {
     enter();
     PoolManager& pools = *PoolManager::Instance;
-    engine::GameObject* a = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"));
-    engine::GameObject* b = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_01"));
+    engine::GameObject* a = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"), {});
+    engine::GameObject* b = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_01"), {});
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(a->name, "Effect_ClickGet_00");
@@ -22,16 +23,33 @@ TEST_F(PlayTest, ExpiredEffectsAreReusedAndOnePoolHandsOutEitherTemplate) {
     EXPECT_FALSE(a->activeSelf());
     EXPECT_EQ(pools.getEffectForTargetPool.countInactive(), 2u);
     // The slot says the plain effect; the pool hands out what it holds, the dog variant included.
-    engine::GameObject* c = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"));
-    engine::GameObject* d = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"));
+    engine::GameObject* c = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"), {});
+    engine::GameObject* d = pools.take(pools.getEffectForTargetPool, templ("Prefabs/Effects/Effect_ClickGet_00"), {});
     EXPECT_EQ(pools.getEffectForTargetPool.countAll(), 2u);
     EXPECT_TRUE((c == a && d == b) || (c == b && d == a));
+}
+
+// The burst of a find flies from the item found, whether the pool makes the effect or hands out an old one.
+TEST_F(PlayTest, FoundEffectBurstsAtTheItemBothNewAndReused) {
+    enter();
+    for (const char* item : {"Items/Target0", "Items/Part0"}) {
+        SCOPED_TRACE(item);
+        const engine::Vec2 at = obj(item).transform().position().xy();
+        tap(item);
+        ASSERT_EQ(PoolManager::Instance->getEffectForTargetPool.countAll(), 1u);
+        engine::GameObject* effect = eng.find("Effect_ClickGet_00");
+        ASSERT_NE(effect, nullptr);
+        const auto& burst = effect->getComponent<engine::ParticleSystem>()->particles();
+        ASSERT_FALSE(burst.empty());
+        for (const engine::Particle& p : burst) EXPECT_LT((p.position - at).length(), 0.3f);
+        frames(60);  // the effect expires and goes back to its pool
+    }
 }
 
 TEST_F(PlayTest, TimeScaleZeroHoldsExpiryTimers) {
     enter();
     PoolManager& pools = *PoolManager::Instance;
-    engine::GameObject* e = pools.take(pools.effectForTouchPool, templ("Prefabs/Effects/Effect_Touch_00"));
+    engine::GameObject* e = pools.take(pools.effectForTouchPool, templ("Prefabs/Effects/Effect_Touch_00"), {});
     eng.setTimeScale(0);
     frames(600);
     EXPECT_TRUE(e->activeSelf());
@@ -43,7 +61,7 @@ TEST_F(PlayTest, TimeScaleZeroHoldsExpiryTimers) {
 TEST_F(PlayTest, ScorePopUpGoesBackWithItsTweenStoppedWhereItStands) {
     enter();
     PoolManager& pools = *PoolManager::Instance;
-    engine::GameObject* s = pools.take(pools.hitObjForStage10, templ("Prefabs/Item_stage_10_2s/hitObjForStage10"));
+    engine::GameObject* s = pools.take(pools.hitObjForStage10, templ("Prefabs/Item_stage_10_2s/hitObjForStage10"), {});
     ASSERT_NE(s, nullptr);
     bool completed = false;
     engine::tweenMove(*s, {0, 100, 0}, 10).setEase(engine::Ease::Linear).onComplete([&] { completed = true; });
@@ -60,15 +78,14 @@ TEST_F(PlayTest, ScorePopUpGoesBackWithItsTweenStoppedWhereItStands) {
 TEST_F(PlayTest, SunPartReturnsToItsPoolTheMomentItIsCollected) {
     enter();
     PoolManager& pools = *PoolManager::Instance;
-    engine::GameObject* sun = pools.take(pools.makeSunPartStage12, templ("Prefabs/Common_target/get_sunPowe_01_putPool"));
+    engine::GameObject* sun = pools.take(pools.makeSunPartStage12, templ("Prefabs/Common_target/get_sunPowe_01_putPool"), {4, -3, 0});
     ASSERT_NE(sun, nullptr);
-    sun->transform().setPosition({4, -3, 0});
     frames(1);
     const int parts = live().currentPart;
     tapWorld({4, -3});
     EXPECT_EQ(live().currentPart, parts + 1);
     EXPECT_EQ(pools.makeSunPartStage12.countInactive(), 1u);
-    EXPECT_EQ(pools.take(pools.makeSunPartStage12, templ("Prefabs/Common_target/get_sunPowe_01_putPool")), sun);
+    EXPECT_EQ(pools.take(pools.makeSunPartStage12, templ("Prefabs/Common_target/get_sunPowe_01_putPool"), {}), sun);
 }
 
 TEST(PlayTemplates, EveryTemplateTheStageLoadsIsThere) {

@@ -1,5 +1,6 @@
 #include "support/recorder.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/registry.h"
 
 namespace testing_support {
@@ -7,9 +8,15 @@ std::vector<std::string>& journal() {
     static std::vector<std::string> j;
     return j;
 }
+
+void PersistentRecorder::onWake() {
+    Recorder::onWake();
+    engine().markPersistent(gameObject());
+}
 }  // namespace testing_support
 
 using testing_support::EarlyRecorder;
+using testing_support::PersistentRecorder;
 using testing_support::Recorder;
 
 ENGINE_REGISTER(Recorder) {
@@ -23,3 +30,5 @@ ENGINE_REGISTER(Recorder) {
 }
 
 ENGINE_REGISTER(EarlyRecorder) { type.base<Recorder>().startOrder(-10); }
+
+ENGINE_REGISTER(PersistentRecorder) { type.base<Recorder>(); }

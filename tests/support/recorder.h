@@ -37,4 +37,10 @@ private:
 // Same journal, registered to start earlier than Recorder in order tests.
 class EarlyRecorder : public Recorder {};
 
+// Moves its root object to the persistent scene on waking, as a global manager does.
+class PersistentRecorder : public Recorder {
+protected:
+    void onWake() override;
+};
+
 }  // namespace testing_support

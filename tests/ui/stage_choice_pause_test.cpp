@@ -68,6 +68,23 @@ TEST_F(StageChoiceTest, TheButtonsFollowTheRecordsUnlockAndAdFlags) {
     EXPECT_EQ(panel.numDogStage->text(), "17");
 }
 
+// Stage 7 of the fixture has no scene yet: however open its record, it looks locked, caption hidden over the
+// lock, and cannot be pressed; a usable stage keeps its caption.
+TEST_F(StageChoiceTest, AStageWithoutItsSceneShowsLockedWhateverItsRecord) {
+    saveWith([](DataList& d) {
+        d.dataList[7].isUnlock = true;
+        d.dataList[7].isPlayedAds = true;
+    });
+    enter();
+    ChooseStage& c = open();
+    EXPECT_EQ(look(c, 7), Look::Locked);
+    EXPECT_EQ(look(c, 0), Look::Usable);
+    auto caption = [&](int s) { return c.stageBn[static_cast<std::size_t>(s)]->gameObject().getComponentInChildren<engine::Text>(true); };
+    ASSERT_TRUE(caption(7) && caption(0));
+    EXPECT_FALSE(caption(7)->enabled());
+    EXPECT_TRUE(caption(0)->enabled());
+}
+
 TEST_F(StageChoiceTest, EachPlayButtonLoadsTheSceneAfterItsStageThroughThePanelsLoader) {
     enter();
     ChooseStage& c = open();

@@ -48,6 +48,13 @@ bool Assets::exists(std::string_view resourcePath) {
 
 int Assets::sceneCount() { return static_cast<int>(buildList().size()); }
 
+bool Assets::hasScene(int buildIndex) {
+    const Json& list = buildList();
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) return false;
+    const Json& entry = list[static_cast<size_t>(buildIndex)];
+    return entry.is_string() && exists(entry.get<std::string>());
+}
+
 std::string Assets::scenePath(int buildIndex) {
     const Json& list = buildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size()) || !list[static_cast<size_t>(buildIndex)].is_string())

@@ -32,6 +32,8 @@ public:
     static bool exists(std::string_view resourcePath);
     static std::string scenePath(int buildIndex);
     static int sceneCount();
+    // The build list names a scene file for the number and the file is there.
+    static bool hasScene(int buildIndex);
     // Throws LoadError for a missing or bad file; a bad file is not cached.
     static std::shared_ptr<Template> loadTemplate(const std::string& resourcePath);
     static void clearCache();

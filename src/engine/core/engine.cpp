@@ -207,6 +207,19 @@ GameObject& Engine::instantiate(const Template& source, GameObject* parent, bool
 }
 
 GameObject& Engine::instantiate(const GameObject& source, GameObject* parent, bool keepWorld) {
+    GameObject& copy = adoptCopy(source, parent, keepWorld);
+    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
+    return copy;
+}
+
+GameObject& Engine::instantiate(const Template& source, Vec3 position) {
+    GameObject& copy = adoptCopy(source.root(), nullptr, false);
+    copy.transform().setLocalPosition(position);
+    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
+    return copy;
+}
+
+GameObject& Engine::adoptCopy(const GameObject& source, GameObject* parent, bool keepWorld) {
     auto owned = deepCopy(source);
     GameObject& copy = *owned;
     const Vec3 worldPos = source.transform().position();
@@ -229,7 +242,6 @@ GameObject& Engine::instantiate(const GameObject& source, GameObject* parent, bo
         copy.transform().setLocalRotation(worldRot);
         copy.transform().setLocalScale(worldScale);
     }
-    if (copy.isLive() && copy.activeInHierarchy()) showTree(copy);
     return copy;
 }
 
@@ -519,8 +531,13 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
     tearDown(*active_);
     active_ = std::move(scene);
     active_->live_ = true;
-    for (size_t i = 0; i < active_->roots_.size(); ++i)
-        if (active_->roots_[i]->activeSelf_) showTree(*active_->roots_[i]);
+    // A wake may move its root to the persistent scene: walk the roots as they were loaded, or the one after
+    // it would slip into its place unshown.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots_.size());
+    for (auto& root : active_->roots_) roots.emplace_back(root.get());
+    for (const Ref<GameObject>& root : roots)
+        if (root && root->activeSelf_ && !root->parent_) showTree(*root);
     if (onSceneLoaded) onSceneLoaded(*active_);
 }
 

@@ -91,6 +91,9 @@ public:
     // Deep copy of a template's root or of any object. References inside the copied tree point into the copy.
     GameObject& instantiate(const Template& source, GameObject* parent = nullptr, bool keepWorld = false);
     GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr, bool keepWorld = false);
+    // A root copy placed at a world position before it wakes and shows, so what it does on showing (a
+    // particle burst) happens there.
+    GameObject& instantiate(const Template& source, Vec3 position);
     void destroy(GameObject& object, float delaySeconds = 0);
     void destroy(Component& component);
 
@@ -121,6 +124,8 @@ public:
     void hideTree(GameObject& object);
 
 private:
+    // The copy in its place, not yet shown.
+    GameObject& adoptCopy(const GameObject& source, GameObject* parent, bool keepWorld);
     struct RoutineEntry;
     struct Invoke {
         Ref<Component> owner;

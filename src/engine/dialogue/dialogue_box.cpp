@@ -33,19 +33,17 @@ void DialogueBox::onPointerClick(const PointerEventData&) { advance(); }
 void DialogueBox::showLine() {
     const auto line = runner_.currentLine();
     if (box) box->setActive(line.has_value());
+    const std::string speaker(line ? line->speaker : std::string_view{});
+    const std::string text(line ? line->text : std::string_view{});
+    if (nameLabel) nameLabel->setText(speaker);
     if (!label) return;
-    if (!line) {
-        label->setText("");
-    } else if (line->speaker.empty()) {
-        label->setText(std::string(line->text));
-    } else {
-        label->setText(std::string(line->speaker) + ": " + std::string(line->text));
-    }
+    label->setText(nameLabel || speaker.empty() ? text : speaker + ": " + text);
 }
 
 void DialogueBox::describe(TypeBuilder<DialogueBox>& type) {
     type.field("flowchart", &DialogueBox::flowchart)
         .field("label", &DialogueBox::label)
+        .field("nameLabel", &DialogueBox::nameLabel)
         .field("box", &DialogueBox::box)
         .method("Advance", &DialogueBox::advance);
 }

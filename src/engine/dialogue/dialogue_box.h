@@ -21,7 +21,8 @@ class TypeBuilder;
 class DialogueBox : public Component, public PointerClickHandler {
 public:
     std::string flowchart;  // resource path of the flowchart file
-    Ref<Text> label;        // shows "speaker: text" of the current line; empty when idle
+    Ref<Text> label;        // the current line's text; empty when idle
+    Ref<Text> nameLabel;    // the speaker's name (a name tab); without one the label shows "speaker: text"
     Ref<GameObject> box;    // shown while a line is up, hidden when idle; may be left empty
 
     bool hasBlock(std::string_view name) const { return runner_.hasBlock(name); }

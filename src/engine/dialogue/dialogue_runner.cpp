@@ -19,7 +19,7 @@ void DialogueRunner::runBlock(std::string_view name) {
 std::optional<DialogueLineView> DialogueRunner::currentLine() const {
     if (!block_) return std::nullopt;
     const SayLine& line = block_->lines[line_];
-    return DialogueLineView{line.speaker, line.text(languageCode_)};
+    return DialogueLineView{running_->speakerName(line.speaker, languageCode_), line.text(languageCode_)};
 }
 
 void DialogueRunner::advance() {

@@ -13,8 +13,8 @@
 namespace engine {
 
 struct DialogueLineView {
-    std::string_view speaker;
-    std::string_view text;  // in the current language code
+    std::string_view speaker;  // the speaker's shown name, both in the current language code
+    std::string_view text;
 };
 
 class DialogueRunner {

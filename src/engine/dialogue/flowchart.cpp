@@ -41,17 +41,23 @@ const json& member(const json& object, const char* key, json::value_t type, cons
     return *it;
 }
 
+LocalizedText readTexts(const json& texts, const Place& at) {
+    LocalizedText out;
+    for (const auto& [code, text] : texts.items()) {
+        if (!isLanguageCode(code)) fail(at, "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"" + code + "\"");
+        if (!text.is_string()) fail(at, "the \"" + code + "\" text as a string");
+        out.texts.emplace(code, text.get<std::string>());
+    }
+    if (!out.texts.contains("")) fail(at, "a text for the default language code \"\"");
+    return out;
+}
+
 SayLine readLine(const json& item, const Place& at) {
     if (!item.is_object()) fail(at, "a line object with \"speaker\" and \"text\"");
     SayLine line;
     line.speaker = member(item, "speaker", json::value_t::string, "a string", at).get<std::string>();
-    const json& texts = member(item, "text", json::value_t::object, "an object of texts by language code", at);
-    for (const auto& [code, text] : texts.items()) {
-        if (!isLanguageCode(code)) fail(at, "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"" + code + "\"");
-        if (!text.is_string()) fail(at, "the \"" + code + "\" text as a string");
-        line.texts.emplace(code, text.get<std::string>());
-    }
-    if (!line.texts.contains("")) fail(at, "a text for the default language code \"\"");
+    static_cast<LocalizedText&>(line) =
+        readTexts(member(item, "text", json::value_t::object, "an object of texts by language code", at), at);
     return line;
 }
 
@@ -79,7 +85,7 @@ bool isLanguageCode(std::string_view code) {
     return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }
 
-const std::string& SayLine::text(std::string_view code) const {
+const std::string& LocalizedText::text(std::string_view code) const {
     auto it = texts.find(code);
     if (it == texts.end()) it = texts.find("");
     static const std::string none;  // only for lines not built by the loader
@@ -111,11 +117,24 @@ std::optional<Flowchart> Flowchart::parse(std::string_view text, const std::stri
         if (blocks == root.end() || !blocks->is_array()) throw FormatError("expected \"blocks\" as an array");
         Flowchart chart;
         for (size_t i = 0; i < blocks->size(); ++i) chart.blocks_.push_back(readBlock((*blocks)[i], i, chart.blocks_));
+        if (const auto speakers = root.find("speakers"); speakers != root.end()) {
+            if (!speakers->is_object()) throw FormatError("expected \"speakers\" as an object of names by speaker");
+            for (const auto& [speaker, names] : speakers->items()) {
+                const Place at{"of speaker \"" + speaker + "\"", 0};
+                if (!names.is_object()) fail(at, "an object of names by language code");
+                chart.speakers_.emplace(speaker, readTexts(names, at));
+            }
+        }
         return chart;
     } catch (const FormatError& e) {
         error = source + ": " + e.what();
         return std::nullopt;
     }
+}
+
+std::string_view Flowchart::speakerName(const std::string& speaker, std::string_view code) const {
+    const auto it = speakers_.find(speaker);
+    return it == speakers_.end() ? std::string_view(speaker) : std::string_view(it->second.text(code));
 }
 
 const DialogueBlock* Flowchart::findBlock(std::string_view name) const {

@@ -4,8 +4,11 @@
 //     {"name": "Intro", "lines": [
 //       {"speaker": "Guide", "text": {"": "...", "EN": "...", "JP": "...", "TC": "..."}}
 //     ]}
-//   ]}
+//   ],
+//    "speakers": {"Guide": {"": "...", "EN": "...", "JP": "...", "TC": "..."}}}
 // Each text needs the default code ""; the others are optional and fall back to it. Block names are unique.
+// "speakers" (optional) gives a line's speaker its shown name in each language; a speaker it does not list
+// is shown as written.
 #include <array>
 #include <map>
 #include <optional>
@@ -19,12 +22,16 @@ inline constexpr std::array<std::string_view, 4> kLanguageCodes = {"", "EN", "JP
 
 bool isLanguageCode(std::string_view code);
 
-struct SayLine {
-    std::string speaker;
-    std::map<std::string, std::string, std::less<>> texts;  // by language code; "" is always there
+// A text by language code; "" is always there.
+struct LocalizedText {
+    std::map<std::string, std::string, std::less<>> texts;
 
-    // The text in `code`, or in the default code when this line has none for it.
+    // The text in `code`, or in the default code when there is none for it.
     const std::string& text(std::string_view code) const;
+};
+
+struct SayLine : LocalizedText {
+    std::string speaker;
 };
 
 struct DialogueBlock {
@@ -41,9 +48,12 @@ public:
 
     bool hasBlock(std::string_view name) const { return findBlock(name) != nullptr; }
     const DialogueBlock* findBlock(std::string_view name) const;
+    // The speaker's name in `code`.
+    std::string_view speakerName(const std::string& speaker, std::string_view code) const;
 
 private:
     std::vector<DialogueBlock> blocks_;
+    std::map<std::string, LocalizedText, std::less<>> speakers_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/text_wrap.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -18,12 +19,39 @@ size_t decode(std::string_view s, size_t at, uint32_t& cp) {
 // Scripts written without spaces: a line may break before any of their characters.
 bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && !(cp >= 0xAC00 && cp <= 0xD7AF); }
 
+bool oneOf(uint32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
+
+// Closing punctuation, small kana and marks that lean on what comes before: never first on a line.
+bool neverStartsALine(uint32_t cp) {
+    return oneOf(cp, U"、。，．：；？！）］｝」』】〕〉》〙〗〛’”｣・ー々〻ゝゞヽヾ…‥,.!?:;)]}%"
+                     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ");
+}
+
+// Opening punctuation: never last on a line.
+bool neverEndsALine(uint32_t cp) { return oneOf(cp, U"（［｛「『【〔〈《〘〖〚‘“｢([{"); }
+
 struct Piece {
     std::string_view text;  // a word with its trailing spaces, or one character of such a script
     std::optional<Color> color;
+    bool glued = false;  // no break before it
 };
 
+uint32_t firstCodePoint(std::string_view s) {
+    uint32_t cp = 0;
+    if (!s.empty()) decode(s, 0, cp);
+    return cp;
+}
+
+uint32_t lastCodePoint(std::string_view s) {
+    size_t at = s.size();
+    while (at > 0 && (static_cast<unsigned char>(s[at - 1]) & 0xC0) == 0x80) --at;
+    uint32_t cp = 0;
+    if (at > 0) decode(s, at - 1, cp);
+    return cp;
+}
+
 void splitPieces(const TextLine& line, std::vector<Piece>& out) {
+    const size_t first = out.size();
     for (const TextRun& run : line.runs) {
         std::string_view s = run.text;
         size_t start = 0, at = 0;
@@ -41,6 +69,12 @@ void splitPieces(const TextLine& line, std::vector<Piece>& out) {
             at += n;
         }
         if (start < s.size()) out.push_back({s.substr(start), run.color});
+    }
+    for (size_t i = first + 1; i < out.size(); ++i) {
+        const std::string_view before = out[i - 1].text;
+        const bool spaceBefore = !before.empty() && before.back() == ' ';
+        out[i].glued = !spaceBefore && (neverStartsALine(firstCodePoint(out[i].text)) ||
+                                        neverEndsALine(lastCodePoint(before)));
     }
 }
 
@@ -74,13 +108,20 @@ std::vector<TextLine> wrapLines(const std::vector<TextLine>& lines, float maxWid
         splitPieces(line, pieces);
         TextLine current;
         float used = 0;
-        for (const Piece& p : pieces) {
-            if (!current.runs.empty() && used + width(trimRight(p.text)) > maxWidth) {
+        // Glued pieces move to the next line together.
+        for (size_t i = 0; i < pieces.size();) {
+            size_t end = i + 1;
+            while (end < pieces.size() && pieces[end].glued) ++end;
+            float cluster = 0;
+            for (size_t k = i; k < end; ++k) cluster += k + 1 < end ? width(pieces[k].text) : width(trimRight(pieces[k].text));
+            if (!current.runs.empty() && used + cluster > maxWidth) {
                 finish(current);
                 used = 0;
             }
-            append(current, p.text, p.color);
-            used += width(p.text);
+            for (; i < end; ++i) {
+                append(current, pieces[i].text, pieces[i].color);
+                used += width(pieces[i].text);
+            }
         }
         finish(current);
     }

@@ -14,5 +14,6 @@ using engine::Selectable;
 ENGINE_REGISTER(Selectable) {
     type.field("interactable", &Selectable::interactable)
         .field("disabledTint", &Selectable::disabledTint)
+        .field("disabledSprite", &Selectable::disabledSprite)
         .method("SetInteractable", &Selectable::setInteractable);
 }

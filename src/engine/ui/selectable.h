@@ -2,8 +2,10 @@
 // The base of the interface controls: whether the player can use it, and whether a pointer holds it down.
 // A control that is not interactable still takes the pointer (what lies behind it is not hit) but does
 // nothing.
+#include "engine/core/asset_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
@@ -13,6 +15,9 @@ public:
     bool interactable = true;
     // Multiplies the look of the control and everything under it while it is not interactable.
     Color disabledTint{0.6f, 0.6f, 0.6f, 0.85f};
+    // When set, the control's own image shows this picture while it is not interactable (a locked button
+    // drawn with its lock), in place of the tint.
+    AssetRef<Sprite> disabledSprite;
 
     bool isPressed() const { return pressed_; }
     void setInteractable(bool on) { interactable = on; }

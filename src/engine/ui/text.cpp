@@ -23,6 +23,9 @@ void Text::describe(TypeBuilder<Text>& type) {
         .field("text", &Text::text_)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
+        .field("wrap", &Text::wrap)
+        .field("shrinkToFit", &Text::shrinkToFit)
+        .field("minFontSize", &Text::minFontSize)
         .method("SetText", &Text::setText);
 }
 

@@ -20,6 +20,11 @@ class Text : public Graphic {
 public:
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::UpperLeft;
+    // Off for a caption that must stay on one line (a button's): lines break only at <br>.
+    bool wrap = true;
+    // The font shrinks, down to minFontSize, until the text fits its rectangle.
+    bool shrinkToFit = false;
+    int minFontSize = 10;
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);

@@ -252,15 +252,14 @@ void MiniGame_findDog::FindTheDog() {
 void MiniGame_findDog::SpawScore(engine::GameObject& dogPosit) {
     PoolManager* pools = PoolManager::Instance.get();
     if (!pools) return engine::warnOnce("MiniGame_findDog: no PoolManager; score pop-ups are not shown");
-    engine::GameObject* popUp = pools->take(pools->hitObjForStage10, scorePopUp);
+    const engine::Vec3 at = dogPosit.transform().position();
+    engine::GameObject* popUp = pools->take(pools->hitObjForStage10, scorePopUp, {at.x, at.y + 0.5f, at.z});
     if (!popUp) return;
     if (auto* label = popUp->getComponentInChildren<engine::Text>()) {
         labelBuffer.clear();
         fmt::format_to(std::back_inserter(labelBuffer), "{}", currentDogScore);
         label->setText(labelBuffer);
     }
-    const engine::Vec3 at = dogPosit.transform().position();
-    popUp->transform().setPosition({at.x, at.y + 0.5f, at.z});
     engine::tweenMoveAxis(*popUp, engine::Axis::Y, at.y + 0.5f + 1.55f, 0.2f);
     if (CanvasScene) popUp->transform().setParent(&CanvasScene->transform(), true);
 }

@@ -339,9 +339,7 @@ engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
         engine::warnOnce("GameManager: no PoolManager in the scene; effects are not shown");
         return nullptr;
     }
-    engine::GameObject* o = pools->take(pools->*pool, templ);
-    if (o) o->transform().setPosition(position);
-    return o;
+    return pools->take(pools->*pool, templ, position);
 }
 
 void GameManager::GetPart(engine::GameObject& showPosition) {
@@ -416,9 +414,9 @@ void GameManager::StartEffectTips() {
     if (!chosen) chosen = lastMissing(live->onlyHavePart, sceneData->onlyPartItem);
     if (!chosen || !showItemEffect) return;
     const engine::Vec3 at = chosen->transform().position();
-    showItemEffect->setActive(true);
     showItemEffect->transform().setParent(chosen->transform().parent(), true);
     showItemEffect->transform().setPosition(at);
+    showItemEffect->setActive(true);
     if (CameraController* cam = CameraController::Instance.get()) cam->MoveCameraToTarget(at.x, at.y, at.z);
 }
 

@@ -11,8 +11,10 @@
 PoolManager::Pool::Callbacks PoolManager::callbacks() {
     Pool::Callbacks cb;
     cb.create = [this] { return makeFromSlot(); };
-    cb.onGet = [](engine::Ref<engine::GameObject>& o) {
-        if (o) o->setActive(true);
+    cb.onGet = [this](engine::Ref<engine::GameObject>& o) {
+        if (!o) return;
+        o->transform().setPosition(placeAt_);
+        o->setActive(true);
     };
     cb.onRelease = [](engine::Ref<engine::GameObject>& o) {
         if (o) o->setActive(false);
@@ -30,15 +32,17 @@ engine::Ref<engine::GameObject> PoolManager::makeFromSlot() {
             engine::log().error("PoolManager: no template in inPoolObj; nothing made");
             return {};
         }
-        return engine::Ref<engine::GameObject>(&engine().instantiate(*t));
+        return engine::Ref<engine::GameObject>(&engine().instantiate(*t, placeAt_));
     } catch (const std::exception& e) {
         engine::log().error("PoolManager: template '{}' not made: {}", inPoolObj.path(), e.what());
         return {};
     }
 }
 
-engine::GameObject* PoolManager::take(Pool& pool, const engine::AssetRef<engine::Template>& templ) {
+engine::GameObject* PoolManager::take(Pool& pool, const engine::AssetRef<engine::Template>& templ,
+                                      engine::Vec3 position) {
     inPoolObj = templ;
+    placeAt_ = position;
     return pool.get().get();
 }
 

@@ -29,9 +29,10 @@ public:
 
     engine::AssetRef<engine::Template> inPoolObj;
 
-    // The taker's protocol in one call: template into the slot, then a shown object from the pool.
+    // The taker's protocol in one call: template into the slot, then an object from the pool, moved to
+    // `position` before it shows (an effect that bursts on showing bursts there, not where it was last).
     // nullptr (logged) when the pool had to make an object and the template cannot be loaded.
-    engine::GameObject* take(Pool& pool, const engine::AssetRef<engine::Template>& templ);
+    engine::GameObject* take(Pool& pool, const engine::AssetRef<engine::Template>& templ, engine::Vec3 position);
 
 protected:
     void onWake() override { Instance = this; }
@@ -39,4 +40,5 @@ protected:
 private:
     Pool::Callbacks callbacks();
     engine::Ref<engine::GameObject> makeFromSlot();
+    engine::Vec3 placeAt_;  // of the take under way
 };

@@ -13,8 +13,7 @@ void ActionObj_DriveThing::DriveThingState() {
     target->checkState[static_cast<std::size_t>(checkIndex)] = true;
     if (changeTarget) changeTarget->GetCrrentNum(target);
     if (PoolManager* pools = PoolManager::Instance.get())
-        if (engine::GameObject* fx = pools->take(pools->getEffectForTargetPool, getEffect))
-            fx->transform().setPosition(transform().position());
+        pools->take(pools->getEffectForTargetPool, getEffect, transform().position());
     if (allSolved(target->checkState)) revealTarget(target->gameObject(), target->showFX);
     gameObject().setActive(false);
 }

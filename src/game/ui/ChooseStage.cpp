@@ -1,12 +1,39 @@
 #include "game/ui/ChooseStage.h"
 
+#include <optional>
+#include <set>
 #include <string>
+#include <variant>
 
+#include "engine/core/assets.h"
 #include "engine/core/codecs.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "game/state/DataSaveManager.h"
 #include "game/ui/UIManager.h"
+
+namespace {
+
+// The scene a play button loads: the number its click passes to "LoadScene".
+std::optional<int> sceneOf(const engine::Button& play) {
+    for (const engine::EventBinding& b : play.onClick.bindings)
+        if (const int* n = std::get_if<int>(&b.arg); n && b.method == "LoadScene") return *n;
+    return std::nullopt;
+}
+
+// The locked look is the button's own locked picture; its caption would cover the lock.
+void showLocked(engine::Button& play, bool locked) {
+    play.setInteractable(!locked);
+    if (auto* caption = play.gameObject().getComponentInChildren<engine::Text>(true)) caption->setEnabled(!locked);
+}
+
+// Once per stage and run, into the log file: a stage still being made is no fault worth a warning.
+void noteMissingScene(std::size_t stage, int scene) {
+    static std::set<std::size_t> noted;
+    if (noted.insert(stage).second) engine::log().info("ChooseStage: stage {} has no scene {} yet; it shows locked", stage, scene);
+}
+
+}  // namespace
 
 void ChooseStage::onWake() { changeScene = engine::Ref<ChangeScene>(getComponent<ChangeScene>()); }
 
@@ -24,15 +51,18 @@ void ChooseStage::onStart() {
             continue;
         }
         const StageData& record = save.dataList[i];
-        if (record.isUnlock && record.isPlayedAds) {
-            play->setInteractable(true);
+        const std::optional<int> scene = sceneOf(*play);
+        const bool missing = scene && !engine::Assets::hasScene(*scene);
+        if (missing) noteMissingScene(i, *scene);
+        if (record.isUnlock && record.isPlayedAds && !missing) {
+            showLocked(*play, false);
             play->gameObject().setActive(true);
             ads->gameObject().setActive(false);
-        } else if (record.isUnlock) {
+        } else if (record.isUnlock && !missing) {
             play->gameObject().setActive(false);
             ads->gameObject().setActive(true);
         } else {
-            play->setInteractable(false);  // shown but unusable: the locked look
+            showLocked(*play, true);  // shown but unusable
             play->gameObject().setActive(true);
             ads->gameObject().setActive(false);
         }

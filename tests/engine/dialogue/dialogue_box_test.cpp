@@ -41,6 +41,39 @@ TEST_F(DialogueBoxTest, TheBoxShowsWithTheFirstLineAndHidesWhenTheBlockEnds) {
     EXPECT_EQ(label->text(), "");
 }
 
+// With a name tab the speaker goes there, in the dialogue's language, and the text area holds the line alone.
+TEST_F(DialogueBoxTest, ANameTabShowsTheSpeakerInTheLanguageAndTheLabelOnlyTheLine) {
+    engine::GameObject& chat = eng.createObject("Named");
+    chat.setActive(false);
+    auto& name = eng.createObject("Name", &chat).addComponent<engine::Text>();
+    auto& line = eng.createObject("Line", &chat).addComponent<engine::Text>();
+    auto& named = chat.addComponent<engine::DialogueBox>();
+    named.flowchart = "Dialogue/named.json";
+    named.label = engine::Ref<engine::Text>(&line);
+    named.nameLabel = engine::Ref<engine::Text>(&name);
+    chat.setActive(true);
+    const struct {
+        const char* code;
+        std::vector<std::pair<std::string, std::string>> shown;  // name tab, text area, line by line
+    } cases[] = {
+        {"JP", {{"船長", "おーい"}, {"Stranger", "……"}, {"", "風がやんだ"}}},
+        {"", {{"船长", "嗨"}, {"Stranger", "……"}, {"", "风停了"}}},
+        {"EN", {{"Captain", "Ahoy"}, {"Stranger", "……"}, {"", "风停了"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        named.setLanguageCode(c.code);
+        named.runBlock("Chat");
+        for (const auto& [tab, text] : c.shown) {
+            EXPECT_EQ(name.text(), tab);
+            EXPECT_EQ(line.text(), text);
+            named.advance();
+        }
+        EXPECT_EQ(name.text(), "");
+        EXPECT_EQ(line.text(), "");
+    }
+}
+
 TEST_F(DialogueBoxTest, AMissingBlockLeavesTheBoxHidden) {
     box->runBlock("StartChat99");
     EXPECT_FALSE(boxObject->activeSelf());

@@ -90,6 +90,11 @@ TEST(FlowchartTest, BadTextIsRejectedWholeWithItsPlace) {
          {"line 2", "the \"JP\" text as a string"}},
         {"default code missing", inSecondBlock(R"({"speaker": "S", "text": {"EN": "z"}})"),
          {"block \"B\" line 2", "default language code"}},
+        {"speakers not an object", R"({"blocks": [], "speakers": []})", {"bad.json", "\"speakers\" as an object"}},
+        {"speaker's names a string", R"({"blocks": [], "speakers": {"S": "Sam"}})",
+         {"of speaker \"S\"", "an object of names"}},
+        {"speaker's name without default", R"({"blocks": [], "speakers": {"S": {"EN": "Sam"}}})",
+         {"of speaker \"S\"", "default language code"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

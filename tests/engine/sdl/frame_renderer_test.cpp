@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
@@ -126,6 +127,28 @@ TEST_F(FrameRendererTest, AWorldSpaceCanvasIsDrawnWhereItStandsInTheWorld) {
     SurfacePtr f = draw();
     EXPECT_TRUE(near(at(f.get(), 80, 15), kGreen)) << describe(at(f.get(), 80, 15));
     EXPECT_TRUE(near(at(f.get(), 80, 30), kBlack)) << describe(at(f.get(), 80, 30));
+}
+
+// An unusable control is dimmed, unless it has a picture of its own for that look, shown undimmed.
+TEST_F(FrameRendererTest, AnUnusableControlShowsItsOwnPictureOrElseIsDimmed) {
+    GameObject& overlay = eng.createObject("Overlay");
+    overlay.addComponent<Canvas>().sortingOrder = 5;
+    GameObject& key = eng.createObject("Key", &overlay);
+    key.transform().setLocalPosition({0, 0, 0});  // the screen's centre: (80, 60)
+    key.addComponent<RectTransform>().sizeDelta = {40, 40};
+    key.addComponent<Image>();
+    Button& button = key.addComponent<Button>();
+    EXPECT_TRUE(near(at(draw().get(), 70, 50), kWhite)) << "usable";
+    button.setInteractable(false);
+    const SDL_Color dimmed = at(draw().get(), 70, 50);
+    EXPECT_LT(dimmed.r, 200) << describe(dimmed);
+    EXPECT_GT(dimmed.r, 60) << describe(dimmed);
+    button.disabledSprite = AssetRef<Sprite>("quadrants.svg");
+    SurfacePtr f = draw();
+    EXPECT_TRUE(near(at(f.get(), 70, 50), kRed)) << describe(at(f.get(), 70, 50));
+    EXPECT_TRUE(near(at(f.get(), 90, 70), kWhite)) << describe(at(f.get(), 90, 70));
+    button.setInteractable(true);
+    EXPECT_TRUE(near(at(draw().get(), 70, 50), kWhite)) << "usable again, its own picture";
 }
 
 TEST_F(FrameRendererTest, NoCameraShowsOnlyTheInterface) {

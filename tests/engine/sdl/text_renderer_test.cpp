@@ -66,6 +66,39 @@ TEST_F(TextRendererTest, TextIsDrawnInsideItsBox) {
     EXPECT_LT(ink.bottom, 80);
 }
 
+// A caption that may not wrap shrinks until it fits, drawn inside its box; the least size is a floor.
+TEST_F(TextRendererTest, AShrinkingCaptionComesDownToFitItsBoxOnOneLine) {
+    const auto caption = lines({{{"Watch to Unlock", kWhiteText}}});
+    const SDL_FPoint box{100, 30};
+    const TextStyle plain{.pixelSize = 24, .wrap = false};
+    const TextLayout overflowing = text.layout(caption, box, plain);
+    ASSERT_GT(overflowing.size.x, box.x);
+
+    TextStyle shrinking = plain;
+    shrinking.shrinkToFit = true;
+    shrinking.minPixelSize = 6;
+    const TextLayout fitted = text.layout(caption, box, shrinking);
+    EXPECT_LT(fitted.pixelSize, 24);
+    EXPECT_GE(fitted.pixelSize, 6);
+    EXPECT_LE(fitted.size.x, box.x);
+    EXPECT_LE(fitted.size.y, box.y);
+    EXPECT_GT(fitted.size.x, box.x * 0.7f) << "shrunk far more than needed";
+    ASSERT_EQ(fitted.lines->size(), 1u);
+    Ink ink = inkOf(render(caption, shrinking, {20, 40, box.x, box.y}).get());
+    EXPECT_GE(ink.left, 20);
+    EXPECT_LE(ink.right, 120);
+
+    shrinking.minPixelSize = 20;
+    EXPECT_EQ(text.layout(caption, box, shrinking).pixelSize, 20);
+
+    // Wrapping text shrinks too, and keeps wrapping.
+    const auto line = lines({{{"A little lantern to light the way home.", kWhiteText}}});
+    const TextLayout wrapped = text.layout(line, {120, 60}, {.pixelSize = 24, .shrinkToFit = true, .minPixelSize = 6});
+    EXPECT_GT(wrapped.lines->size(), 1u);
+    EXPECT_LE(wrapped.size.y, 60);
+    EXPECT_LE(wrapped.size.x, 120);
+}
+
 TEST_F(TextRendererTest, EachRunKeepsItsColour) {
     SurfacePtr f = render(lines({{{"MMM", Color{1, 0, 0, 1}}, {"MMM", Color{0, 0, 1, 1}}}}));
     Ink red = inkOf(f.get(), 0), blue = inkOf(f.get(), 2);

@@ -22,23 +22,39 @@ std::vector<std::string> texts(const std::vector<TextLine>& lines) {
     return out;
 }
 
+struct WrapCase {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+};
+
+void expectWraps(const std::vector<WrapCase>& cases) {
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(texts(wrapLines(parseRichText(c.text).lines, c.width, units)), c.lines) << c.text;
+}
+
 TEST(TextWrapTest, BreaksBetweenWordsAndBetweenCjkCharactersAndKeepsLongWordsWhole) {
-    struct Case {
-        const char* text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const std::vector<Case> cases = {
+    expectWraps({
         {"an old iron anchor", 9, {"an old", "iron", "anchor"}},
         {"an old iron anchor", 100, {"an old iron anchor"}},
-        {"一只旧铁锚，稳住过许多小船。", 5, {"一只旧铁锚", "，稳住过许", "多小船。"}},
+        {"一只旧铁锚，稳住过许多小船。", 5, {"一只旧铁", "锚，稳住过", "许多小船。"}},
         {"鍵をさがして key", 4, {"鍵をさが", "して", "key"}},
         {"unbreakable", 4, {"unbreakable"}},
         {"two<br>lines here", 5, {"two", "lines", "here"}},
         {"", 5, {""}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(texts(wrapLines(parseRichText(c.text).lines, c.width, units)), c.lines) << c.text;
+    });
+}
+
+// Closing punctuation (and small kana) never begins a line, opening punctuation never ends one.
+TEST(TextWrapTest, PunctuationStaysWithTheCharacterItBelongsTo) {
+    expectWraps({
+        {"你找到了！太好了。", 4, {"你找到", "了！太好", "了。"}},
+        {"一封信：「来吧」", 3, {"一封", "信：", "「来", "吧」"}},
+        {"ちょっと待って", 2, {"ちょっ", "と", "待っ", "て"}},  // a glued group wider than the line keeps it whole
+        {"见（港口）", 2, {"见", "（港", "口）"}},
+        {"ok, then", 3, {"ok,", "then"}},
+        {"。。。。", 2, {"。。。。"}},  // nothing to break at: one line, as a long word
+    });
 }
 
 TEST(TextWrapTest, ColoursStayWithTheirWords) {

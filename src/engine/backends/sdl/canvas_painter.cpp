@@ -23,6 +23,9 @@ TextStyle styleOf(const Text& text, float pixelsPerUnit, Color tint) {
     const int a = int(text.alignment);
     style.horizontal = HorizontalAlign(a % 3);
     style.vertical = VerticalAlign(a / 3);
+    style.wrap = text.wrap;
+    style.shrinkToFit = text.shrinkToFit;
+    style.minPixelSize = std::max(1, int(std::lround(float(text.minFontSize) * pixelsPerUnit)));
     return style;
 }
 
@@ -32,22 +35,42 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, Painter& painter, TextureCa
     : renderer_(renderer), painter_(painter), textures_(textures), text_(text) {}
 
 void CanvasPainter::draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
-    screen_ = screen;
-    worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
-    worldToDrawing_ = &worldToDrawing;
+    enter(root, screen, worldToDrawing);
     drawTree(root.gameObject(), Color{1, 1, 1, 1});
 }
 
-// `tint` dims what lies under a control that cannot be used (a locked stage's button and its label).
+void CanvasPainter::enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+    screen_ = screen;
+    worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
+    worldToDrawing_ = &worldToDrawing;
+}
+
+std::optional<LabelLayout> CanvasPainter::layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+    const CanvasPlacement placed = placeInCanvas(text.gameObject(), screen);
+    if (!placed.root) return std::nullopt;
+    enter(*placed.root, screen, worldToDrawing);
+    const std::optional<Placed> at = place(text.gameObject());
+    if (!at) return std::nullopt;
+    const TextStyle style = styleOf(text, at->pixelsPerUnit, Color{1, 1, 1, 1});
+    return LabelLayout{at->rect, text_.layout(text.richText().lines, {at->rect.w, at->rect.h}, style)};
+}
+
+// `tint` dims what lies under a control that cannot be used (a locked stage's button and its label), unless
+// the control has a picture of its own for that.
 void CanvasPainter::drawTree(const GameObject& object, Color tint) {
     if (!object.activeInHierarchy()) return;
-    if (const auto* control = object.getComponent<Selectable>(); control && !control->interactable)
-        tint = times(tint, control->disabledTint);
+    const AssetRef<Sprite>* swapped = nullptr;
+    if (const auto* control = object.getComponent<Selectable>(); control && !control->interactable) {
+        if (control->disabledSprite.empty())
+            tint = times(tint, control->disabledTint);
+        else
+            swapped = &control->disabledSprite;
+    }
     const auto* image = object.getComponent<Image>();
     const auto* text = object.getComponent<Text>();
     if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled())) {
         if (std::optional<Placed> at = place(object)) {
-            if (image && image->isActiveAndEnabled()) drawImage(*image, *at, tint);
+            if (image && image->isActiveAndEnabled()) drawImage(*image, swapped ? *swapped : image->sprite, *at, tint);
             if (text && text->isActiveAndEnabled()) drawText(*text, *at, tint);
         }
     }
@@ -80,10 +103,10 @@ std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& obje
     return Placed{{minX, minY, maxX - minX, maxY - minY}, height > 0 ? (maxY - minY) / height * scale : 0};
 }
 
-void CanvasPainter::drawImage(const Image& image, const Placed& at, Color tint) {
+void CanvasPainter::drawImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint) {
     SDL_Texture* texture = white();
-    if (!image.sprite.empty()) {
-        const Sprite* sprite = resolve(image.sprite);
+    if (!picture.empty()) {
+        const Sprite* sprite = resolve(picture);
         if (!sprite) return;
         const float raster = pixelsPerDrawingUnit(renderer_);
         texture = textures_.get(sprite->path(), int(std::lround(at.rect.w * raster)), int(std::lround(at.rect.h * raster)));

@@ -19,6 +19,12 @@ class GameObject;
 class Image;
 class Text;
 
+// Where a label's text goes: its rectangle and the block laid out in it, in drawing coordinates.
+struct LabelLayout {
+    SDL_FRect box;
+    TextLayout text;
+};
+
 class CanvasPainter {
 public:
     // Maps a world point to drawing coordinates (y down); empty when there is no camera.
@@ -28,15 +34,18 @@ public:
 
     // `screen` is the size of the drawing area, which screen-space canvases cover.
     void draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing);
+    // The label as draw() would lay it out (shown or not); empty when it is under no canvas or off the view.
+    std::optional<LabelLayout> layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing);
 
 private:
     struct Placed {
         SDL_FRect rect;       // drawing coordinates
         float pixelsPerUnit;  // drawing pixels per font-size unit: the object's scale in its canvas, on screen
     };
+    void enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing);
     void drawTree(const GameObject& object, Color tint);
     std::optional<Placed> place(const GameObject& object) const;
-    void drawImage(const Image& image, const Placed& at, Color tint);
+    void drawImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint);
     void drawText(const Text& text, const Placed& at, Color tint);
     SDL_Texture* white();
     // The picture, or nullptr when none is set or it cannot be read (logged once per file).

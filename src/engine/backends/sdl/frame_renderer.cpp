@@ -63,6 +63,20 @@ void FrameRenderer::draw(Engine& engine, bool withCursor) {
     if (withCursor) drawCursor(engine);
 }
 
+CanvasPainter::WorldToDrawing FrameRenderer::toDrawing(const Camera* camera) const {
+    return [camera, height = screen_.y](Vec2 world) {
+        if (!camera) return std::optional<Vec2>();
+        const Vec3 s = camera->worldToScreenPoint({world.x, world.y, 0});
+        return std::optional<Vec2>(Vec2{s.x, height - s.y});
+    };
+}
+
+std::optional<LabelLayout> FrameRenderer::layoutLabel(Engine& engine, const Text& text) {
+    const ScreenInfo& screen = engine.service<Input>().screen();
+    screen_ = {float(screen.width), float(screen.height)};
+    return canvases_.layoutLabel(text, screen_, toDrawing(Camera::main(engine)));
+}
+
 void FrameRenderer::collect(Engine& engine) {
     worldCanvases_.clear();
     screenCanvases_.clear();
@@ -98,11 +112,8 @@ void FrameRenderer::drawWorld(Engine& engine, const Camera& camera) {
     drawList_.collect(engine);
     drawSprites(camera);
     drawParticles(camera);
-    const CanvasPainter::WorldToDrawing toDrawing = [&](Vec2 world) {
-        Vec3 s = camera.worldToScreenPoint({world.x, world.y, 0});
-        return std::optional<Vec2>(Vec2{s.x, screen_.y - s.y});
-    };
-    for (Canvas* canvas : worldCanvases_) canvases_.draw(*canvas, screen_, toDrawing);
+    const CanvasPainter::WorldToDrawing world = toDrawing(&camera);
+    for (Canvas* canvas : worldCanvases_) canvases_.draw(*canvas, screen_, world);
     drawLights(camera);
     if (scaled) endScaledWorld();
 }

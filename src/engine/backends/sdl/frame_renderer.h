@@ -20,6 +20,7 @@ class Engine;
 class Light2D;
 class ParticleSystem;
 class PostProcessVolume;
+class Text;
 
 class FrameRenderer {
 public:
@@ -32,10 +33,14 @@ public:
     // The fingerprint of what draw() would draw now, without drawing anything.
     uint64_t signature(Engine& engine, bool drawCursor);
 
+    // A label laid out as the next draw would lay it out, through the main camera if on a world canvas.
+    std::optional<LabelLayout> layoutLabel(Engine& engine, const Text& text);
+
     TextureCache& textures() { return textures_; }
     TextRenderer& text() { return text_; }
 
 private:
+    CanvasPainter::WorldToDrawing toDrawing(const Camera* camera) const;
     void collect(Engine& engine);
     void visit(const GameObject& object);
     void drawWorld(Engine& engine, const Camera& camera);

@@ -87,8 +87,9 @@ SDL_FPoint TextRenderer::measure(const std::vector<TextLine>& lines, int pixelSi
     return {width, float(TTF_FontLineSkip(f)) * float(lines.size()) / scale};
 }
 
-const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& lines, float width, int px) {
-    std::string key = std::to_string(px) + '/' + std::to_string(int(width));
+namespace {
+
+std::string cacheKey(std::string key, const std::vector<TextLine>& lines) {
     for (const TextLine& line : lines) {
         key += '\n';
         for (const TextRun& r : line.runs) {
@@ -97,6 +98,13 @@ const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& 
             key += r.text;
         }
     }
+    return key;
+}
+
+}  // namespace
+
+const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& lines, float width, int px) {
+    std::string key = cacheKey(std::to_string(px) + '/' + std::to_string(int(width)), lines);
     if (auto it = wrapped_.find(key); it != wrapped_.end()) return it->second;
     if (wrapped_.size() > 512) wrapped_.clear();  // labels whose text keeps changing must not grow this
     TTF_Font* f = font(px);
@@ -109,10 +117,41 @@ const std::vector<TextLine>& TextRenderer::wrapped(const std::vector<TextLine>& 
     return wrapped_.emplace(std::move(key), wrapLines(lines, width, measure)).first->second;
 }
 
+const std::vector<TextLine>& TextRenderer::linesFor(const std::vector<TextLine>& source, float boxWidth,
+                                                    int pixelSize, bool wrap) {
+    return wrap && boxWidth > 0 ? wrapped(source, boxWidth, rasterSize(pixelSize)) : source;
+}
+
+int TextRenderer::fittedSize(const std::vector<TextLine>& source, SDL_FPoint box, const TextStyle& style) {
+    std::string key = cacheKey(std::to_string(style.pixelSize) + '/' + std::to_string(style.minPixelSize) + '/' +
+                                   std::to_string(int(box.x)) + 'x' + std::to_string(int(box.y)) + (style.wrap ? "w" : "n"),
+                               source);
+    if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+    if (fitted_.size() > 512) fitted_.clear();
+    int px = style.pixelSize;
+    const int least = std::max(1, std::min(style.minPixelSize, px));
+    while (px > least) {
+        const SDL_FPoint size = measure(linesFor(source, box.x, px, style.wrap), px);
+        if (size.x <= box.x && size.y <= box.y) break;
+        // Straight to the size the overflow suggests, then one step at a time (wrapping changes the height).
+        const float ratio = std::min(size.x > 0 ? box.x / size.x : 1.0f, size.y > 0 ? box.y / size.y : 1.0f);
+        px = std::max(least, std::min(px - 1, int(std::floor(float(px) * ratio))));
+    }
+    return fitted_.emplace(std::move(key), px).first->second;
+}
+
+TextLayout TextRenderer::layout(const std::vector<TextLine>& source, SDL_FPoint box, const TextStyle& style) {
+    TextLayout out;
+    out.pixelSize = style.shrinkToFit ? fittedSize(source, box, style) : style.pixelSize;
+    out.lines = &linesFor(source, box.x, out.pixelSize, style.wrap);
+    out.size = measure(*out.lines, out.pixelSize);
+    return out;
+}
+
 void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
     if (recording_) {
         recording_->addAll(box.x, box.y, box.w, box.h, style.pixelSize, int(style.horizontal), int(style.vertical),
-                           style.color);
+                           style.color, style.wrap, style.shrinkToFit, style.minPixelSize);
         for (const TextLine& line : source) {
             recording_->add(int(line.runs.size()));
             for (const TextRun& r : line.runs) {
@@ -122,11 +161,13 @@ void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& bo
         }
         return;
     }
-    int px = rasterSize(style.pixelSize);
+    if (source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    const int pixelSize = style.shrinkToFit ? fittedSize(source, {box.w, box.h}, style) : style.pixelSize;
+    int px = rasterSize(pixelSize);
     TTF_Font* f = font(px);
-    if (!f || source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
+    if (!f) return;
     // Lines wider than the box break at words (and between Chinese or Japanese characters).
-    const std::vector<TextLine>& lines = box.w > 0 ? wrapped(source, box.w, px) : source;
+    const std::vector<TextLine>& lines = linesFor(source, box.w, pixelSize, style.wrap);
     float scale = rasterScale();
     // Widths come from the cached runs: shaping the text again every frame would cost more than drawing it.
     float lineHeight = TTF_FontLineSkip(f) / scale, height = lineHeight * float(lines.size());

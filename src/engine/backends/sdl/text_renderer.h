@@ -23,6 +23,16 @@ struct TextStyle {
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
     Color color{1, 1, 1, 1};  // of runs without a colour of their own; its alpha fades every run
+    bool wrap = true;          // lines wider than the box break
+    bool shrinkToFit = false;  // the size comes down, to minPixelSize at least, until the block fits the box
+    int minPixelSize = 1;
+};
+
+// How a block of text comes out in a box: the size it is drawn at, its lines and its extent.
+struct TextLayout {
+    int pixelSize = 0;
+    const std::vector<TextLine>* lines = nullptr;  // valid until the next layout or draw
+    SDL_FPoint size{0, 0};
 };
 
 class TextRenderer {
@@ -42,6 +52,7 @@ public:
     void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
     // Width and height of the block in drawing coordinates.
     SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
+    TextLayout layout(const std::vector<TextLine>& lines, SDL_FPoint box, const TextStyle& style);
 
     // While set, text goes into the signature instead of onto the renderer.
     void record(FrameSignature* signature) { recording_ = signature; }
@@ -57,6 +68,10 @@ private:
     TTF_Font* font(int pixelSize);
     const Run* run(const std::string& text, int rasterPx);
     const std::vector<TextLine>& wrapped(const std::vector<TextLine>& lines, float width, int px);
+    const std::vector<TextLine>& linesFor(const std::vector<TextLine>& source, float boxWidth, int pixelSize,
+                                          bool wrap);
+    // The size a shrinking label is drawn at, found once per text, size and box.
+    int fittedSize(const std::vector<TextLine>& source, SDL_FPoint box, const TextStyle& style);
     int rasterSize(int pixelSize) const;
     float rasterScale() const;
 
@@ -70,6 +85,7 @@ private:
     LruCache<Run> runs_;
     std::vector<const Run*> parts_;  // of the line being drawn, reused
     std::map<std::string, std::vector<TextLine>> wrapped_;  // by size, width and text
+    std::map<std::string, int> fitted_;                      // by size, box and text
 };
 
 }  // namespace engine
