@@ -72,6 +72,15 @@ private:
     Engine& e_;
 };
 
+namespace {
+std::vector<Ref<GameObject>> snapshot(const std::vector<std::unique_ptr<GameObject>>& list) {
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(list.size());
+    for (const auto& o : list) refs.emplace_back(o.get());
+    return refs;
+}
+}  // namespace
+
 // ---------------------------------------------------------------- frame
 
 void Engine::step(double realDt) {
@@ -168,9 +177,10 @@ void Engine::showTree(GameObject& o) {
             queueStart(*c);
         }
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-        GameObject* ch = o.children_[i].get();
-        if (ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
+    // A wake may move, add or destroy children: walk a snapshot, skipping what left or is gone.
+    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
+        GameObject* ch = ref.get();
+        if (ch && ch->parent_ == &o && ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
     }
 }
 
@@ -182,8 +192,10 @@ void Engine::hideTree(GameObject& o) {
         stopRoutinesOf(*c, true);
         Lifecycle::guarded(*c, "hide", [&] { c->onHide(); });
     }
-    for (size_t i = 0; i < o.children_.size(); ++i)
-        if (o.children_[i]->activeSelf_) hideTree(*o.children_[i]);
+    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
+        GameObject* ch = ref.get();
+        if (ch && ch->parent_ == &o && ch->activeSelf_) hideTree(*ch);
+    }
 }
 
 // ---------------------------------------------------------------- objects
@@ -533,10 +545,7 @@ void Engine::activate(std::unique_ptr<Scene> scene) {
     active_->live_ = true;
     // A wake may move its root to the persistent scene: walk the roots as they were loaded, or the one after
     // it would slip into its place unshown.
-    std::vector<Ref<GameObject>> roots;
-    roots.reserve(active_->roots_.size());
-    for (auto& root : active_->roots_) roots.emplace_back(root.get());
-    for (const Ref<GameObject>& root : roots)
+    for (const Ref<GameObject>& root : snapshot(active_->roots_))
         if (root && root->activeSelf_ && !root->parent_) showTree(*root);
     if (onSceneLoaded) onSceneLoaded(*active_);
 }
