@@ -98,7 +98,7 @@ void StageLoad(benchmark::State& state) {
     state.counters["peak_x_demo"] = demo.peakKiB > 0 ? peak / demo.peakKiB : 0;
 }
 // Build numbers: stage s is s + 1; the demo scene is 14.
-BENCHMARK(StageLoad)->Arg(kDemo)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(7)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StageLoad)->Arg(kDemo)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(11)->Arg(12)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -139,7 +139,7 @@ void frameBench() {
             if (game) {
                 PoolManager& pools = *PoolManager::Instance;
                 e = pools.take(pools.getEffectForTargetPool,
-                               engine::AssetRef<engine::Template>("Prefabs/Effects/Effect_ClickGet_00"));
+                               engine::AssetRef<engine::Template>("Prefabs/Effects/Effect_ClickGet_00"), {});
             } else {
                 e = &eng.instantiate(*engine::Assets::loadTemplate("Prefabs/Effects/Effect_ClickGet_00"));
             }

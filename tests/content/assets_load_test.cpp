@@ -4,6 +4,7 @@
 
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
+#include <fmt/format.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -54,6 +55,34 @@ TEST_F(AssetsLoadTest, EveryTemplateLoads) {
         ++seen;
     }
     EXPECT_GT(seen, 0);
+}
+
+// A stage that exists shows its own picture on the clear panel and its own thumbnail on the stage choice.
+TEST_F(AssetsLoadTest, EveryStageThatExistsHasItsClearPictureAndThumbnail) {
+    const auto findField = [](const engine::Json& o, const char* field, auto& self) -> const engine::Json* {
+        if (o.contains("components"))
+            for (const engine::Json& c : o["components"])
+                if (c.contains(field)) return &c[field];
+        if (o.contains("children"))
+            for (const engine::Json& child : o["children"])
+                if (const engine::Json* found = self(child, field, self)) return found;
+        return nullptr;
+    };
+    const engine::Json pass = engine::readJsonFile(std::string(LOOKOUT_ASSET_DIR) + "/Prefabs/UI/PassStage.json");
+    const engine::Json* photos = findField(pass, "donePhoto", findField);
+    ASSERT_NE(photos, nullptr);
+    int stages = 0;
+    for (int stage = 0; stage <= 12; ++stage) {
+        if (!engine::Assets::hasScene(stage + 1)) continue;
+        ++stages;
+        const std::string own = fmt::format("Sprites/Stage{:02}/", stage);
+        ASSERT_GT(photos->size(), static_cast<size_t>(stage));
+        if (stage != 10)  // the dog stage ends on its own result panel
+            EXPECT_EQ((*photos)[static_cast<size_t>(stage)].get<std::string>().rfind(own, 0), 0u) << "stage " << stage;
+        EXPECT_TRUE(fs::exists(fmt::format("{}/Sprites/UI/stage_thumb_{:02}.svg", LOOKOUT_ASSET_DIR, stage)))
+            << "stage " << stage;
+    }
+    EXPECT_GE(stages, 2);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ const json& member(const json& object, const char* key, json::value_t type, cons
     return *it;
 }
 
-LocalizedText readTexts(const json& texts, const Place& at) {
-    LocalizedText out;
+TextByLanguage readTexts(const json& texts, const Place& at) {
+    TextByLanguage out;
     for (const auto& [code, text] : texts.items()) {
         if (!isLanguageCode(code)) fail(at, "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"" + code + "\"");
         if (!text.is_string()) fail(at, "the \"" + code + "\" text as a string");
@@ -56,7 +56,7 @@ SayLine readLine(const json& item, const Place& at) {
     if (!item.is_object()) fail(at, "a line object with \"speaker\" and \"text\"");
     SayLine line;
     line.speaker = member(item, "speaker", json::value_t::string, "a string", at).get<std::string>();
-    static_cast<LocalizedText&>(line) =
+    static_cast<TextByLanguage&>(line) =
         readTexts(member(item, "text", json::value_t::object, "an object of texts by language code", at), at);
     return line;
 }
@@ -85,7 +85,7 @@ bool isLanguageCode(std::string_view code) {
     return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }
 
-const std::string& LocalizedText::text(std::string_view code) const {
+const std::string& TextByLanguage::text(std::string_view code) const {
     auto it = texts.find(code);
     if (it == texts.end()) it = texts.find("");
     static const std::string none;  // only for lines not built by the loader

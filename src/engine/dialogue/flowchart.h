@@ -23,14 +23,14 @@ inline constexpr std::array<std::string_view, 4> kLanguageCodes = {"", "EN", "JP
 bool isLanguageCode(std::string_view code);
 
 // A text by language code; "" is always there.
-struct LocalizedText {
+struct TextByLanguage {
     std::map<std::string, std::string, std::less<>> texts;
 
     // The text in `code`, or in the default code when there is none for it.
     const std::string& text(std::string_view code) const;
 };
 
-struct SayLine : LocalizedText {
+struct SayLine : TextByLanguage {
     std::string speaker;
 };
 
@@ -53,7 +53,7 @@ public:
 
 private:
     std::vector<DialogueBlock> blocks_;
-    std::map<std::string, LocalizedText, std::less<>> speakers_;
+    std::map<std::string, TextByLanguage, std::less<>> speakers_;
 };
 
 }  // namespace engine

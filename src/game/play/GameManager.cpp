@@ -22,6 +22,7 @@
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
+#include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
@@ -347,8 +348,13 @@ void GameManager::GetPart(engine::GameObject& showPosition) {
     if (!live) return;
     ++live->currentPart;
     const engine::Vec3 at = showPosition.transform().position();
-    // Stage 7's repair picture follows the part count once that picture exists.
     engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
+    if (stage() == ChangeStateImg::kRepairStage) {
+        if (ChangeStateImg* repair = ChangeStateImg::Instance.get())
+            repair->ChangeImgForRepair(live->currentPart);
+        else
+            engine::warnOnce("GameManager: stage 7 has no repair picture (ChangeStateImg) to move on");
+    }
     if (stage() == 10)
         GetEffectForDog(showPosition);
     else

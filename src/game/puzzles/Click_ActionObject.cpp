@@ -5,10 +5,14 @@
 #include "game/state/TextVariant.h"
 
 void Click_ActionObject::onStart() {
+    copyTipVariants();
+    currentTips = notDoneTips;
+}
+
+void Click_ActionObject::copyTipVariants() {
     const int language = savedLanguageID();
     copyTextVariant(language, notDoneTips, notDoneTips_CN, notDoneTips_EN, notDoneTips_JP, notDoneTips_TC);
     copyTextVariant(language, doneTips, doneTips_CN, doneTips_EN, doneTips_JP, doneTips_TC);
-    currentTips = notDoneTips;
 }
 
 void Click_ActionObject::showDoneLook() {
@@ -26,6 +30,12 @@ void Click_ActionObject::markDone() {
     isDone = true;
 }
 
+void Click_ActionObject::completeWithTool(std::size_t slot) {
+    showDoneLook();
+    DataManager::instance->isUsingItem[slot] = true;
+    markDone();
+}
+
 bool Click_ActionObject::notDoneStep() {
     if (DataManager::instance->haveUsingObject[index]) return false;
     if (actionItemNeed) actionItemNeed->setActive(true);
@@ -34,19 +44,13 @@ bool Click_ActionObject::notDoneStep() {
 }
 
 void Click_ActionObject::DoneCommonDo() {
-    forEachBagMatch([this](std::size_t i) {
-        showDoneLook();
-        DataManager::instance->isUsingItem[i] = true;
-        markDone();
-    });
+    forEachBagMatch([this](std::size_t i) { completeWithTool(i); });
     notDoneStep();
 }
 
 void Click_ActionObject::DoneShowHideItem() {
     forEachBagMatch([this](std::size_t i) {
-        showDoneLook();
-        DataManager::instance->isUsingItem[i] = true;
-        markDone();
+        completeWithTool(i);
         if (hideItem) hideItem->setActive(true);
     });
     if (notDoneStep() && hideItem) hideItem->setActive(false);

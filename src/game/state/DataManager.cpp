@@ -9,6 +9,7 @@
 #include "game/play/Click_ActionItem.h"
 #include "game/play/GameManager.h"
 #include "game/puzzles/Click_ActionObject.h"
+#include "game/puzzles/garden/GardenStateController.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 #include "game/state/SharedArrayCodec.h"
@@ -145,8 +146,13 @@ void DataManager::AssignIndexForItem() {
             if (BaseClickItem* item = itemOf((*list)[i])) item->index = static_cast<int>(i);
 }
 
-// The garden controller arrives with the garden; until then stage 12 only computes its growth.
-void DataManager::setUpGarden() { (void)growPercent(currentPart, maxPart); }
+void DataManager::setUpGarden() {
+    GardenStateController* garden = GardenStateController::instance.get();
+    if (!garden) return engine::log().error("stage 12 has no GardenStateController; the garden keeps its look");
+    garden->InitGrowPlantState();
+    garden->currentGrow = growPercent(currentPart, maxPart);
+    garden->CheckFlowerState(garden->currentGrow);
+}
 
 ENGINE_REGISTER(DataManager) {
     type.field("storyObject", &DataManager::storyObject)
