@@ -7,13 +7,13 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/text_file.h"
 #include "game/state/DataSaveManager.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path folder = [] {
-        std::string name = (std::filesystem::temp_directory_path() / "lookout-fuzz-XXXXXX").string();
-        if (!::mkdtemp(name.data())) std::abort();
-        engine::setDataFolder(name);
-        return std::filesystem::path(name);
+        static const ScratchFolder scratch;
+        engine::setDataFolder(scratch.path());
+        return scratch.path();
     }();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);

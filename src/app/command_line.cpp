@@ -17,7 +17,8 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // The parser's own codes (105, 109...) are folded into the documented ones: 0 for --help, 2 otherwise.
+        return cli.exit(e) == 0 ? 0 : kBadCommandLine;
     }
     if (seedOption->count() > 0) o.seed = seed;
     return o;

@@ -15,6 +15,9 @@ struct Options {
     std::optional<uint32_t> seed;  // of the game's random numbers; headless runs have a fixed one anyway
 };
 
+// The exit code of a command line the parser refused; the README lists every exit code of the program.
+constexpr int kBadCommandLine = 2;
+
 // Returns the options, or the exit code when the command line was handled already (help, error).
 std::variant<Options, int> parseCommandLine(int argc, char** argv);
 

@@ -173,11 +173,12 @@ std::string ScriptDriver::exec(const script::DumpSave&) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const engine::Json save = engine::Json::parse(text.str(), nullptr, false);
-    if (save.is_discarded())
-        out_ << "the save file " << file.string() << " is not valid JSON" << std::endl;
-    else
+    try {
+        const engine::Json save = engine::parseJsonText(text.str());
         out_ << save.dump(-1, ' ', false, engine::Json::error_handler_t::replace) << std::endl;
+    } catch (const engine::JsonTextError&) {
+        out_ << "the save file " << file.string() << " is not valid JSON" << std::endl;
+    }
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "app/runner.h"
@@ -22,6 +23,12 @@ std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
     data->openLog();
     std::unique_ptr<Session> session(new Session(options, std::move(*data)));
     if (!options.script.empty() && options.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.script, ec)) {  // it opens, then reads as an empty script
+            std::cerr << "lookout: the script '" << options.script << "' is a folder, not a file" << std::endl;
+            exitCode = ScriptDriver::kBadScript;
+            return nullptr;
+        }
         session->scriptFile_.open(options.script);
         if (!session->scriptFile_) {
             std::cerr << "lookout: cannot open script '" << options.script << "'" << std::endl;

@@ -25,9 +25,11 @@ protected:
 
     int lookout(const std::string& args, const std::string& script) {
         std::ofstream(dir_ / "script.txt") << script;
-        const std::string cmd = std::string("'") + LOOKOUT_BINARY + "' " + args + " --script '" +
-                                (dir_ / "script.txt").string() + "' >'" + (dir_ / "out.txt").string() + "' 2>'" +
-                                (dir_ / "err.txt").string() + "' </dev/null";
+        return run(args + " --script '" + (dir_ / "script.txt").string() + "'");
+    }
+    int run(const std::string& args) {
+        const std::string cmd = std::string("'") + LOOKOUT_BINARY + "' " + args + " >'" + (dir_ / "out.txt").string() +
+                                "' 2>'" + (dir_ / "err.txt").string() + "' </dev/null";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -75,6 +77,33 @@ TEST_F(ProcessTest, TheDemoScriptExitsZeroAndDumpsTheWalkerWhereItsRoutineLeftIt
 TEST_F(ProcessTest, ABadScriptExitsTwoNamingTheLine) {
     EXPECT_EQ(lookout(headless(), "frames 1\nframes many\n"), 2);
     EXPECT_NE(read("err.txt").find("script line 2: \"frames many\""), std::string::npos) << read("err.txt");
+}
+
+TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
+    struct Case {
+        std::string args;
+        int code;
+        const char* says;  // on stderr; nullptr: nothing to check
+    };
+    const std::vector<Case> cases = {
+        {headless() + " --script '" + dir_.string() + "'", 2, "is a folder, not a file"},
+        {headless() + " --script '" + (dir_ / "none.txt").string() + "'", 2, "cannot open script"},
+        {"--no-such-option", 2, "--no-such-option"},
+        {"--scene -1", 2, "--scene"},
+        {"--help", 0, nullptr},
+        {"--headless --data-dir '" + (dir_ / "data").string() + "' --scene 99", 1, "no scene with build number 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(run(c.args), c.code) << read("err.txt");
+        if (c.says) {
+            EXPECT_NE(read("err.txt").find(c.says), std::string::npos) << read("err.txt");
+        }
+    }
+    const std::string unwritable = (dir_ / "no-folder" / "shot.png").string();
+    EXPECT_EQ(lookout(headless(), "frames 1\nscreenshot " + unwritable + "\n"), 2);
+    EXPECT_NE(read("err.txt").find("script line 2: \"screenshot " + unwritable + "\""), std::string::npos)
+        << read("err.txt");
 }
 
 }  // namespace

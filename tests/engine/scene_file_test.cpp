@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
+#include "engine/physics/log_capture.h"
+#include "engine/storage/text_file.h"
 #include "support/engine_fixture.h"
 
 namespace engine {
@@ -18,13 +22,37 @@ protected:
     }
 };
 
+// Objects nested `levels` generations deep through "children".
+std::string childrenChain(int levels) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name":"A","children":[)";
+    text += R"({"name":"Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return R"({"objects":[)" + text + "]}";
+}
+
 TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectAndFieldAndNothingIsLeftBehind) {
     struct Case {
         const char* what;
-        const char* text;
+        std::string text;
         std::vector<std::string> mentions;
     };
     const std::vector<Case> cases = {
+        {"a value nested 100,000 lists deep",
+         R"({"objects":[{"name":"A","components":[{"type":"Recorder","label":)" + std::string(100000, '[') +
+             std::string(100000, ']') + "}]}]}",
+         {"nested deeper than"}},
+        {"children nested 2,000 deep", childrenChain(2000), {"nested deeper than"}},
+        {"children nested 80 deep", childrenChain(80), {"children nested deeper than 64"}},
+        {"a repeated key", R"({"objects":[{"name":"A","layer":1,"layer":2}]})", {"\"layer\" appears twice"}},
+        {"a whole number beyond int", R"({"objects":[{"name":"A","layer":4294967297}]})",
+         {"'A'", "'layer'", "4294967297", "2147483647"}},
+        {"a whole number below int", R"({"objects":[{"name":"A","layer":-2147483649}]})",
+         {"'A'", "'layer'", "-2147483649"}},
+        {"a method argument beyond int",
+         R"({"objects":[{"name":"A","components":[{"type":"Button","onClick":[{"target":"A","method":"Add","arg":4294967297}]},
+             {"type":"Recorder"}]}]})",
+         {"'A'", "4294967297"}},
         {"unknown type", R"({"objects":[{"name":"A","components":[{"type":"Nope"}]}]})", {"'A'", "Nope"}},
         {"unknown field",
          R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Recorder","lable":"x"}]}]}]})",
@@ -44,6 +72,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectAndFieldAndNothingIsLeftBe
     };
     for (const Case& c : cases) {
         const std::string file = write(std::string("bad_") + c.what + ".json", c.text);
+        SCOPED_TRACE(c.what);
         Scene scene(eng, 5, "bad");
         try {
             loadSceneFile(file, scene);
@@ -55,6 +84,42 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectAndFieldAndNothingIsLeftBe
         }
         EXPECT_TRUE(scene.roots().empty()) << c.what;
     }
+}
+
+TEST_F(SceneFileTest, OnlyRegularFilesUpToTheSizeLimitAreRead) {
+    const std::string fifo = ::testing::TempDir() + "scene_fifo.json";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Padding after a valid scene: only the size is wrong.
+    const std::string big = write("scene_big.json", R"({"objects":[]})" + std::string(kMaxTextFileBytes, ' '));
+    for (const auto& [file, mention] : {std::pair{fifo, "not a regular file"}, std::pair{big, "16 MB"}}) {
+        Scene scene(eng, 5, "bad");
+        try {
+            loadSceneFile(file, scene);
+            ADD_FAILURE() << file << ": loaded";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(big);
+}
+
+TEST_F(SceneFileTest, AMissingPictureOrSoundIsReportedOnceAtLoadWithItsObjectAndField) {
+    const std::string file = write("missing_assets.json", R"({"objects":[{"name":"A","children":[
+        {"name":"Pic","components":[{"type":"SpriteRenderer","sprite":"Sprites/none.svg"}]},
+        {"name":"Snd","components":[{"type":"AudioSource","clip":"Sounds/none.wav"}]}]}]})");
+    testing_support::LogCapture log;
+    Scene scene(eng, 9, "missing");
+    loadSceneFile(file, scene);  // a missing picture or sound does not refuse the scene
+    EXPECT_NE(scene.find("A/Pic"), nullptr);
+    const std::string text = log.text();
+    for (const char* part : {"object 'A/Pic': field 'SpriteRenderer.sprite': 'Sprites/none.svg' is missing",
+                             "object 'A/Snd': field 'AudioSource.clip': 'Sounds/none.wav' is missing"}) {
+        EXPECT_NE(text.find(file + ": " + part), std::string::npos) << text;
+    }
+    EXPECT_EQ(log.lines(), 2) << text;
 }
 
 TEST_F(SceneFileTest, AFailedLoadKeepsTheScenePlaying) {

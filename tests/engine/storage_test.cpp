@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -103,6 +104,21 @@ TEST_F(StorageTest, ReadGivesTheExactBytesAndNamesAMissingFile) {
         EXPECT_NE(std::string(e.what()).find((dir / "missing").string()), std::string::npos) << e.what();
     }
     EXPECT_THROW(readTextFile(dir), StorageError);
+}
+
+TEST_F(StorageTest, ReadRefusesAFifoAndAFileOverTheLimitInsteadOfWaitingOrReadingIt) {
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    put(dir / "big", std::string(101, 'x'));
+    put(dir / "fits", std::string(100, 'x'));
+    for (const auto& [name, mention] : {std::pair{"fifo", "not a regular file"}, std::pair{"big", "larger than"}}) {
+        try {
+            readTextFile(dir / name, 100);
+            ADD_FAILURE() << name << ": read";
+        } catch (const StorageError& e) {
+            EXPECT_NE(std::string(e.what()).find((dir / name).string() + ": " + mention), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(readTextFile(dir / "fits", 100).size(), 100u);
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {

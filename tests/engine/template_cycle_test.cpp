@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/assets.h"
+#include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "support/engine_fixture.h"
 
@@ -28,6 +31,30 @@ TEST_F(TemplateCycleTest, ASceneUsingSuchATemplateIsNotLoadedAndTheOldSceneStays
     EXPECT_THROW(eng.loadSceneNow(0), LoadError);
     EXPECT_EQ(&eng.activeScene(), &before);
     EXPECT_EQ(eng.find("Holder"), nullptr);
+}
+
+TEST_F(TemplateCycleTest, ABrokenTemplateNamedByAFieldRefusesTheSceneNamingThatField) {
+    struct Case {
+        const char* templ;
+        const char* mention;  // nullptr: the scene loads
+    };
+    for (const Case& c : {Case{"Prefabs/self", "contains itself"}, Case{"Prefabs/wrongtype", "Recorder.calls"},
+                          Case{"Prefabs/plain", nullptr}}) {
+        SCOPED_TRACE(c.templ);
+        const std::string file = ::testing::TempDir() + "spawner.json";
+        std::ofstream(file) << R"({"objects":[{"name":"Spawner","components":[{"type":"Recorder","spawn":")" << c.templ
+                            << R"("}]}]})";
+        Scene scene(eng, 3, "spawner");
+        try {
+            loadSceneFile(file, scene);
+            EXPECT_EQ(c.mention, nullptr) << "loaded";
+        } catch (const LoadError& e) {
+            ASSERT_NE(c.mention, nullptr) << e.what();
+            const std::string msg = e.what();
+            EXPECT_NE(msg.find(file + ": object 'Spawner': field 'Recorder.spawn'"), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.mention), std::string::npos) << msg;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <set>
@@ -18,23 +19,7 @@ const std::set<int> firstRunOpen = {0, 1, 12};
 class DataSaveManagerTest : public SaveFolderTest {
 protected:
     // A root record as an older or newer build might have left it: own settings, progress in every record.
-    static DataList playedRoot(int records) {
-        DataList root;
-        root.BGM = 0.3f;
-        root.languageID = 1;
-        root.dogStageScore = 77;
-        root.plantGrowState[0] = true;
-        root.dataList.resize(records);
-        for (int i = 0; i < records; ++i) {
-            StageData& r = root.dataList[i];
-            r.isUnlock = i < 6;
-            r.isPlayedAds = i % 2 == 0;
-            r.isPlay = true;
-            r.haveTarget = {true, i % 3 == 0};
-            r.currentPart = i;
-        }
-        return root;
-    }
+    static DataList playedRoot(int records) { return everyFieldSet(records); }
     void expectFirstRunRecords() const {
         ASSERT_EQ(manager.stageData.dataList.size(), 13u);
         EXPECT_EQ(saveFileText(manager.stageData), [] {
@@ -119,17 +104,23 @@ TEST_F(DataSaveManagerTest, UnusableFileIsKeptAsideAndFirstRunRecordsAreUsed) {
         {"eleven records", text(toJson(playedRoot(11)).dump())},
         {"a stage record that is no object", text(R"({"dataList": [{}, {}, 5, {}, {}, {}, {}, {}, {}, {}, {}, {}]})")},
         {"a folder in the way", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO, which must not hang the wake", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a value nested 100,000 lists deep",
+         text(R"({"BGM": )" + std::string(100000, '[') + std::string(100000, ']') + "}")},
+        {"larger than the read limit",
+         text(toJson(playedRoot(13)).dump() + std::string(engine::kMaxTextFileBytes, ' '))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.put(savePath());
-        bool folder = std::filesystem::is_directory(savePath());
-        std::string original = folder ? "" : saveText();
+        bool folder = !std::filesystem::is_regular_file(savePath());
+        std::string original = folder ? "" : engine::readTextFile(savePath(), engine::kMaxTextFileBytes * 2);
         DataSaveManager woken;
         woken.wake();
         ASSERT_EQ(fileNames(), std::vector<std::string>{"ThereIsNoSaveFileHere.json.bad-1"});
         if (!folder) {
-            EXPECT_EQ(engine::readTextFile(dir / "ThereIsNoSaveFileHere.json.bad-1"), original);
+            EXPECT_EQ(engine::readTextFile(dir / "ThereIsNoSaveFileHere.json.bad-1", engine::kMaxTextFileBytes * 2),
+                      original);
         }
         EXPECT_TRUE(logged("kept it as"));
         manager.stageData = woken.stageData;
@@ -162,24 +153,6 @@ TEST_F(DataSaveManagerTest, LaterWakeReloadsTheFileAndInstanceFollowsTheLastMana
     }
     EXPECT_EQ(DataSaveManager::instance, nullptr);
 }
-
-// Makes every write past `bytes` fail, as a full disk does, for one scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit saved_{};
-};
 
 TEST_F(DataSaveManagerTest, FailedSaveThrowsKeepsTheOldFileAndTheNextSaveCatchesUp) {
     manager.wake();

@@ -70,6 +70,10 @@ TEST(SaveFileJsonTest, FloatsAreWrittenInShortestFormAndReadBackExactly) {
 }
 
 TEST(SaveFileJsonTest, RoundTripKeepsEveryField) {
+    const DataList all = everyFieldSet(3);
+    EXPECT_EQ(saveFileText(parseSaveFileText(saveFileText(all))), saveFileText(all));
+    EXPECT_NE(saveFileText(all), saveFileText(DataList{}));
+
     DataList root = playedRoot();
     DataList back = parseSaveFileText(saveFileText(root));
     EXPECT_EQ(saveFileText(back), saveFileText(root));

@@ -48,4 +48,23 @@ TEST(SharedArrayTest, IndexPastTheEndThrows) {
     EXPECT_EQ(three[2], 3);
 }
 
+TEST(SharedArrayTest, ABadIndexIsNamedAsItWasGiven) {
+    SharedArray<bool> flags(13);
+    for (long long index : {-5LL, 13LL, 4294967296LL}) {
+        try {
+            flags[index] = true;
+            ADD_FAILURE() << index << " was accepted";
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()), "index " + std::to_string(index) + " is outside an array of 13");
+        }
+    }
+    const int negative = -5;
+    try {
+        (void)flags[negative];
+        ADD_FAILURE() << "accepted";
+    } catch (const std::out_of_range& e) {
+        EXPECT_EQ(std::string(e.what()).find("18446744073709551611"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace

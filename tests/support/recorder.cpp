@@ -24,6 +24,7 @@ ENGINE_REGISTER(Recorder) {
         .field("other", &Recorder::other)
         .field("peer", &Recorder::peer)
         .field("calls", &Recorder::calls)
+        .field("spawn", &Recorder::spawn)
         .method("Ping", &Recorder::Ping)
         .method("Add", &Recorder::Add);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/assets.h"
 #include "engine/core/codecs.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,6 +18,7 @@ public:
     engine::Ref<engine::GameObject> other;
     engine::Ref<Recorder> peer;
     int calls = 0;
+    engine::AssetRef<engine::Template> spawn;
     void Ping() { journal().push_back(label + ":ping"); ++calls; }
     void Add(int n) { calls += n; }
 

@@ -40,9 +40,11 @@ public:
     }
     void onlyKeys(const Json& j, std::initializer_list<const char*> keys) {
         if (!j.is_object()) ctx_.fail("an object", j);
-        for (auto& [k, _] : j.items())
+        for (auto& item : j.items()) {
+            const std::string& k = item.key();
             if (std::none_of(keys.begin(), keys.end(), [&](const char* allowed) { return k == allowed; }))
                 ctx_.fail("unknown key '" + k + "'");
+        }
     }
 
     AnimKey key(const Json& j, AnimProperty p) {
@@ -65,7 +67,11 @@ public:
 
     MethodArg arg(const Json& j) {
         if (j.is_boolean()) return j.get<bool>();
-        if (j.is_number_integer()) return j.get<int>();
+        if (j.is_number_integer()) {
+            int v = 0;
+            if (!readWholeNumber(j, v)) ctx_.fail(wholeNumberRange<int>(), j);
+            return v;
+        }
         if (j.is_number()) return j.get<float>();
         if (j.is_string()) return j.get<std::string>();
         ctx_.fail("a number, a string or true/false", j);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/core/registry.h"
 
 namespace engine {
@@ -19,14 +20,20 @@ void LoadContext::fail(std::string_view expected, const Json& got) const {
     fail("expected " + std::string(expected) + ", got " + describe(got));
 }
 
-void LoadContext::fail(std::string_view message) const {
-    std::string m = file;
-    if (!objectPath.empty()) m += ": object '" + objectPath + "'";
-    if (!field.empty()) m += ": field '" + field + "'";
+namespace {
+std::string placed(const LoadContext& ctx, std::string_view message) {
+    std::string m = ctx.file;
+    if (!ctx.objectPath.empty()) m += ": object '" + ctx.objectPath + "'";
+    if (!ctx.field.empty()) m += ": field '" + ctx.field + "'";
     m += ": ";
     m += message;
-    throw LoadError(m);
+    return m;
 }
+}  // namespace
+
+void LoadContext::fail(std::string_view message) const { throw LoadError(placed(*this, message)); }
+
+void LoadContext::warn(std::string_view message) const { warnOnce(placed(*this, message)); }
 
 GameObject& LoadContext::object(std::string_view path) const {
     GameObject* o = findObject ? findObject(path) : nullptr;
@@ -88,9 +95,11 @@ Json FieldCodec<Color>::write(Color v) {
 namespace {
 MethodArg readArg(ArgKind kind, const Json& j, LoadContext& ctx) {
     switch (kind) {
-        case ArgKind::Int:
-            if (!j.is_number_integer()) ctx.fail("a whole-number argument", j);
-            return j.get<int>();
+        case ArgKind::Int: {
+            int v = 0;
+            if (!readWholeNumber(j, v)) ctx.fail(wholeNumberRange<int>() + " as the argument", j);
+            return v;
+        }
         case ArgKind::Float:
             if (!j.is_number()) ctx.fail("a number argument", j);
             return j.get<float>();

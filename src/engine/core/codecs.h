@@ -2,10 +2,12 @@
 // How each field type is read from a scene file, written for dumps and copied for run-time copies.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/asset_ref.h"
@@ -16,6 +18,8 @@
 
 namespace engine {
 
+class Template;
+
 // What the loader knows while it sets fields: where it is (for messages) and how to find objects by path.
 class LoadContext {
 public:
@@ -24,9 +28,14 @@ public:
     std::string field;
     std::function<GameObject*(std::string_view)> findObject;
     std::function<bool(std::string_view)> assetExists;
+    // Set while a scene loads: templates its fields name are loaded with it, so a broken one refuses the
+    // scene now instead of failing when the game first makes a copy.
+    std::function<void(const std::string&)> loadTemplate;
 
     [[noreturn]] void fail(std::string_view expected, const Json& got) const;
     [[noreturn]] void fail(std::string_view message) const;
+    // Logs a fault that does not stop the load, once, with the same file, object and field as fail().
+    void warn(std::string_view message) const;
     GameObject& object(std::string_view path) const;
 };
 
@@ -59,11 +68,32 @@ struct FieldCodec<bool> : PlainCopy<bool> {
     static Json write(bool v) { return v; }
 };
 
+// A whole number that fits U; false for anything else (get<U> alone would wrap 4294967297 to 1).
+template <class U>
+bool readWholeNumber(const Json& j, U& out) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (!std::in_range<U>(v)) return false;
+        out = static_cast<U>(v);
+        return true;
+    }
+    if (!j.is_number_integer()) return false;
+    const auto v = j.get<std::int64_t>();
+    if (!std::in_range<U>(v)) return false;
+    out = static_cast<U>(v);
+    return true;
+}
+
+template <class U>
+std::string wholeNumberRange() {
+    return "a whole number from " + std::to_string(std::numeric_limits<U>::min()) + " to " +
+           std::to_string(std::numeric_limits<U>::max());
+}
+
 template <class U>
 struct FieldCodec<U, std::enable_if_t<std::is_integral_v<U> && !std::is_same_v<U, bool>>> : PlainCopy<U> {
     static void read(const Json& j, U& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) ctx.fail("a whole number", j);
-        v = j.get<U>();
+        if (!readWholeNumber(j, v)) ctx.fail(wholeNumberRange<U>(), j);
     }
     static Json write(U v) { return v; }
 };
@@ -71,8 +101,9 @@ struct FieldCodec<U, std::enable_if_t<std::is_integral_v<U> && !std::is_same_v<U
 template <class U>
 struct FieldCodec<U, std::enable_if_t<std::is_enum_v<U>>> : PlainCopy<U> {
     static void read(const Json& j, U& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) ctx.fail("a whole number (enumeration)", j);
-        v = static_cast<U>(j.get<int>());
+        int n = 0;
+        if (!readWholeNumber(j, n)) ctx.fail(wholeNumberRange<int>() + " (enumeration)", j);
+        v = static_cast<U>(n);
     }
     static Json write(U v) { return static_cast<int>(v); }
 };
@@ -183,6 +214,15 @@ struct FieldCodec<AssetRef<A>> : PlainCopy<AssetRef<A>> {
         if (!j.is_string()) ctx.fail("an asset path or null", j);
         std::string path = j.get<std::string>();
         if (ctx.assetExists && !ctx.assetExists(path)) ctx.fail("an existing asset, but '" + path + "' is missing");
+        if constexpr (std::is_same_v<A, Template>) {
+            if (ctx.loadTemplate) {
+                try {
+                    ctx.loadTemplate(path);
+                } catch (const LoadError& e) {
+                    ctx.fail("cannot load template '" + path + "': " + e.what());
+                }
+            }
+        }
         v = AssetRef<A>(std::move(path));
     }
     static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
@@ -59,6 +60,27 @@ void Engine::addFrameStartHook(int order, std::function<void(Engine&)> hook) {
     startHooks_.add(order, std::move(hook));
 }
 
+// While held, nothing may tear the active scene down: the frame (or an activation) is walking it.
+class Engine::FrameLock {
+public:
+    explicit FrameLock(Engine& e) : e_(e) { ++e_.frameLocks_; }
+    ~FrameLock() { --e_.frameLocks_; }
+    FrameLock(const FrameLock&) = delete;
+    FrameLock& operator=(const FrameLock&) = delete;
+
+private:
+    Engine& e_;
+};
+
+namespace {
+std::vector<Ref<GameObject>> snapshot(const std::vector<std::unique_ptr<GameObject>>& list) {
+    std::vector<Ref<GameObject>> refs;
+    refs.reserve(list.size());
+    for (const auto& o : list) refs.emplace_back(o.get());
+    return refs;
+}
+}  // namespace
+
 // ---------------------------------------------------------------- frame
 
 void Engine::step(double realDt) {
@@ -70,16 +92,20 @@ void Engine::step(double realDt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    dispatcher_.drain();
-    startHooks_.run(*this);
-    runPendingStarts();
-    runSteps(false);
-    runRoutines();
-    runInvokes();
-    tweens_.tick(time_.deltaTime);
-    hooks_.run(*this);
-    runSteps(true);
-    flush();
+    {
+        FrameLock lock(*this);
+        dispatcher_.drain();
+        startHooks_.run(*this);
+        runPendingStarts();
+        runSteps(false);
+        runRoutines();
+        runInvokes();
+        tweens_.tick(time_.deltaTime);
+        hooks_.run(*this);
+        runSteps(true);
+        runDestroys();
+    }
+    switchScenes();
 }
 
 void Engine::runPendingStarts() {
@@ -151,9 +177,10 @@ void Engine::showTree(GameObject& o) {
             queueStart(*c);
         }
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) {
-        GameObject* ch = o.children_[i].get();
-        if (ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
+    // A wake may move, add or destroy children: walk a snapshot, skipping what left or is gone.
+    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
+        GameObject* ch = ref.get();
+        if (ch && ch->parent_ == &o && ch->activeSelf_ && o.activeInHierarchy()) showTree(*ch);
     }
 }
 
@@ -165,8 +192,10 @@ void Engine::hideTree(GameObject& o) {
         stopRoutinesOf(*c, true);
         Lifecycle::guarded(*c, "hide", [&] { c->onHide(); });
     }
-    for (size_t i = 0; i < o.children_.size(); ++i)
-        if (o.children_[i]->activeSelf_) hideTree(*o.children_[i]);
+    for (const Ref<GameObject>& ref : snapshot(o.children_)) {
+        GameObject* ch = ref.get();
+        if (ch && ch->parent_ == &o && ch->activeSelf_) hideTree(*ch);
+    }
 }
 
 // ---------------------------------------------------------------- objects
@@ -432,7 +461,7 @@ void Engine::destroyNow(GameObject& o) {
     }
 }
 
-void Engine::flush() {
+void Engine::runDestroys() {
     for (auto& d : delayedDestroys_)
         if (d.object && time_.time + 1e-6 >= d.at) {
             destroy(*d.object);
@@ -460,7 +489,9 @@ void Engine::flush() {
         for (auto& ref : objects)
             if (GameObject* o = ref.get()) destroyNow(*o);
     }
+}
 
+void Engine::switchScenes() {
     advancePendingLoads();
     if (requestedScene_ >= 0) {
         const int n = requestedScene_;
@@ -490,6 +521,10 @@ void Engine::tearDown(Scene& scene) {
 }
 
 Scene& Engine::newScene(std::string name, int buildIndex) {
+    if (frameLocks_ > 0)
+        throw std::logic_error("newScene in the middle of a frame would free objects the frame still walks; "
+                               "use loadScene");
+    FrameLock lock(*this);
     tearDown(*active_);
     active_ = std::make_unique<Scene>(*this, buildIndex, std::move(name));
     active_->live_ = true;
@@ -504,20 +539,24 @@ std::unique_ptr<Scene> Engine::prepareScene(int buildIndex) {
 }
 
 void Engine::activate(std::unique_ptr<Scene> scene) {
+    FrameLock lock(*this);
     tearDown(*active_);
     active_ = std::move(scene);
     active_->live_ = true;
     // A wake may move its root to the persistent scene: walk the roots as they were loaded, or the one after
     // it would slip into its place unshown.
-    std::vector<Ref<GameObject>> roots;
-    roots.reserve(active_->roots_.size());
-    for (auto& root : active_->roots_) roots.emplace_back(root.get());
-    for (const Ref<GameObject>& root : roots)
+    for (const Ref<GameObject>& root : snapshot(active_->roots_))
         if (root && root->activeSelf_ && !root->parent_) showTree(*root);
     if (onSceneLoaded) onSceneLoaded(*active_);
 }
 
 Scene& Engine::loadSceneNow(int buildIndex) {
+    if (frameLocks_ > 0) {
+        // Tearing the scene down now would free objects the frame is still walking.
+        log().warn("scene {} asked for in the middle of a frame: it loads at the end of the frame", buildIndex);
+        requestedScene_ = buildIndex;
+        return *active_;
+    }
     activate(prepareScene(buildIndex));
     return *active_;
 }

@@ -72,9 +72,12 @@ public:
     // --- scenes
     Scene& activeScene() { return *active_; }
     Scene& persistentScene() { return *persistent_; }
-    // Replaces the active scene with an empty one at once (tests and tools build scenes in code).
+    // Replaces the active scene with an empty one at once (tests and tools build scenes in code). Refused
+    // (std::logic_error) during a frame.
     Scene& newScene(std::string name = "Untitled", int buildIndex = -1);
     // Loads a scene file now, replacing the active scene; throws LoadError and keeps the old scene on failure.
+    // Called during a frame (from a step, a wake...) it is logged and becomes loadScene: the frame is walking
+    // the scene it would free.
     Scene& loadSceneNow(int buildIndex);
     // Switches at the end of this frame.
     void loadScene(int buildIndex);
@@ -146,7 +149,9 @@ private:
     bool advance(RoutineEntry& entry);
     void runInvokes();
     void advancePendingLoads();
-    void flush();
+    class FrameLock;
+    void runDestroys();
+    void switchScenes();
     void destroyNow(GameObject& object);
     void tearDown(Scene& scene);
     void activate(std::unique_ptr<Scene> scene);
@@ -172,6 +177,7 @@ private:
     FrameHooks startHooks_;
     std::vector<PendingLoad> pendingLoads_;
     int requestedScene_ = -1;
+    int frameLocks_ = 0;
     std::vector<Component*> steppers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;  // last: gone before the rest
 };

@@ -1,14 +1,15 @@
 #include "engine/core/loader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
 #include "engine/core/codecs.h"
+#include "engine/storage/storage_error.h"
+#include "engine/storage/text_file.h"
 
 namespace engine {
 namespace {
+
+constexpr int kMaxChildrenDepth = 64;
 
 struct PendingFields {
     Component* component;
@@ -21,7 +22,10 @@ public:
     ObjectBuilder(std::string file) { ctx_.file = std::move(file); }
     LoadContext& context() { return ctx_; }
 
-    std::unique_ptr<GameObject> build(const Json& e, const std::string& parentPath) {
+    std::unique_ptr<GameObject> build(const Json& e, const std::string& parentPath, int depth = 0) {
+        // Building, copying and destroying a tree recurse once per generation.
+        if (depth > kMaxChildrenDepth)
+            fail(parentPath, "children", "children nested deeper than " + std::to_string(kMaxChildrenDepth) + " levels");
         if (!e.is_object()) fail(parentPath, "", "expected an object entry {\"name\": ...}", &e);
         const std::string name = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "";
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -83,7 +87,7 @@ public:
         if (e.contains("children")) {
             const Json& list = e["children"];
             if (!list.is_array()) fail(path, "children", "expected a list", &list);
-            for (auto& ch : list) o->addChild(build(ch, path));
+            for (auto& ch : list) o->addChild(build(ch, path, depth + 1));
         }
         return o;
     }
@@ -134,13 +138,15 @@ private:
 }  // namespace
 
 Json readJsonFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file + ": cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
     try {
-        return Json::parse(ss.str());
-    } catch (const Json::exception& e) {  // parse errors, and numbers too large for any type
+        text = readTextFile(file);
+    } catch (const StorageError& e) {
+        throw LoadError(e.what());  // names the file and the cause
+    }
+    try {
+        return parseJsonText(text, DuplicateKeys::Refused);
+    } catch (const JsonTextError& e) {
         throw LoadError(file + ": not valid JSON: " + e.what());
     }
 }
@@ -159,13 +165,16 @@ void loadSceneFile(const std::string& file, Scene& scene) {
             if (!so.is_object()) ctx.fail("\"startOrder\" maps component type names to numbers");
             for (auto& [type, order] : so.items()) {
                 if (!Registry::find(type)) ctx.fail("\"startOrder\" names unknown component type '" + type + "'");
-                if (!order.is_number_integer()) ctx.fail("expected a whole number for startOrder." + type, order);
-                scene.startOrder[type] = order.get<int>();
+                int n = 0;
+                if (!readWholeNumber(order, n))
+                    ctx.fail("expected " + wholeNumberRange<int>() + " for startOrder." + type, order);
+                scene.startOrder[type] = n;
             }
         }
         for (auto& entry : doc["objects"]) scene.adopt(b.build(entry, ""));
         ctx.findObject = [&scene](std::string_view p) { return scene.find(p); };
         ctx.assetExists = [](std::string_view p) { return Assets::exists(p); };
+        ctx.loadTemplate = [](const std::string& p) { Assets::loadTemplate(p); };
         b.setFields();
     } catch (...) {
         while (!scene.roots().empty()) scene.release(*scene.roots().back());

@@ -3,7 +3,6 @@
 // that scene files can build them, scripts can dump them and event lists can call them by name.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,10 +11,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
 class LoadContext;
 class CloneMap;
 

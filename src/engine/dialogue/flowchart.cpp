@@ -6,12 +6,14 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json_text.h"
+#include "engine/storage/storage_error.h"
+#include "engine/storage/text_file.h"
 
 namespace engine {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -91,12 +93,11 @@ const std::string& TextByLanguage::text(std::string_view code) const {
 }
 
 std::optional<Flowchart> Flowchart::load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        error = path + ": cannot be read";
+    std::string text;
+    try {
+        text = engine::readTextFile(path);
+    } catch (const engine::StorageError& e) {
+        error = e.what();
         return std::nullopt;
     }
     return parse(text, path, error);
@@ -105,8 +106,8 @@ std::optional<Flowchart> Flowchart::load(const std::string& path, std::string& e
 std::optional<Flowchart> Flowchart::parse(std::string_view text, const std::string& source, std::string& error) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
+        root = engine::parseJsonText(text);
+    } catch (const engine::JsonTextError& e) {
         error = source + ": not valid JSON: " + e.what();
         return std::nullopt;
     }

@@ -2,7 +2,8 @@
 // Shared by the asset types of the drawing, animation and sound services.
 //
 // Field codec for assets whose absence must not stop a scene from loading (pictures, sounds): a path to a
-// missing file is kept, and the component that uses it logs one line and shows or plays nothing for it.
+// missing file is kept and logged once at load with the file, object and field; the component that uses it
+// shows or plays nothing for it.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ struct LenientAssetCodec : PlainCopy<AssetRef<A>> {
         }
         if (!j.is_string()) ctx.fail("an asset path or null", j);
         v = AssetRef<A>(j.get<std::string>());
+        if (ctx.assetExists && !ctx.assetExists(v.path()))
+            ctx.warn("'" + v.path() + "' is missing; nothing is shown or played for it");
     }
     static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }
 };

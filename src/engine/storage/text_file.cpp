@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/storage/storage_error.h"
@@ -91,9 +92,26 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 
 }  // namespace
 
-std::string readTextFile(const std::filesystem::path& file) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) fail("open", file, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail("read", file, err);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw StorageError("cannot read " + file.string() + ": not a regular file");
+    }
+    auto tooLarge = [&] {
+        ::close(fd);
+        throw StorageError("cannot read " + file.string() + ": larger than the limit of " +
+                           std::to_string(maxBytes / (1024 * 1024)) + " MB");
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) tooLarge();
     std::string text;
     char buffer[16384];
     for (;;) {
@@ -106,6 +124,7 @@ std::string readTextFile(const std::filesystem::path& file) {
             fail("read", file, err);
         }
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > maxBytes) tooLarge();  // it grew while we read
     }
     ::close(fd);
     return text;

@@ -1,12 +1,17 @@
 #pragma once
 // Whole-file text storage. Every function throws StorageError with the path and the cause on failure.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-std::string readTextFile(const std::filesystem::path& file);
+// No file the game reads is anywhere near this; a larger one is refused rather than read whole.
+inline constexpr std::uintmax_t kMaxTextFileBytes = 16 * 1024 * 1024;
+
+// Reads only regular files (a FIFO or a device is refused, never waited on) of at most maxBytes.
+std::string readTextFile(const std::filesystem::path& file, std::uintmax_t maxBytes = kMaxTextFileBytes);
 
 // Writes to a temporary file in the same folder, syncs it, renames it over the target and syncs the
 // folder: after a crash at any moment the target holds either its old or its new text, never a mix.

@@ -10,7 +10,7 @@ void Click_ActionItem::onStart() {
 
 void Click_ActionItem::getActionItem() {
     DataManager& live = *DataManager::instance;
-    const auto i = static_cast<std::size_t>(index);
+    const int i = index;  // checked by each array, which names a bad index as it is
     live.bagSlotFull[i] = true;
     live.bagSlotItem[i] = icon;
     live.actionItemName[i] = checkName;

@@ -171,7 +171,7 @@ bool GameManager::save() {
         saver->GetCurrentData(stage());
         return true;
     } catch (const engine::StorageError& e) {
-        engine::log().error("GameManager: save failed, the tap ends here: {}", e.what());
+        engine::log().error("GameManager: save failed; progress goes out with the next save: {}", e.what());
         return false;
     }
 }
@@ -211,7 +211,7 @@ void GameManager::ItemTargetItem() {
     if (!validSlot(live->haveTarget, item->index, "haveTarget")) return;
     live->haveTarget[static_cast<size_t>(item->index)] = true;
     o.setActive(false);
-    if (!save()) return;
+    save();
     CheckFinish();
 }
 
@@ -228,7 +228,7 @@ void GameManager::ItemOnlyPart() {
     o.setActive(false);
     if (showItemEffect) showItemEffect->setActive(false);
     playClick(*item);
-    if (!save()) return;
+    save();
     CheckFinish();
 }
 
@@ -275,7 +275,7 @@ void GameManager::ItemActionObject() {
             GetPart(o);
             GetEffect(o);
             live->havePart[static_cast<size_t>(i)] = true;
-            if (!save()) return;
+            save();
             if (showItemEffect) showItemEffect->setActive(false);
         }
     }
@@ -318,7 +318,7 @@ void GameManager::ItemHaveTips() {
     if (!live->havePart[static_cast<size_t>(i)]) {
         GetPart(o);
         live->havePart[static_cast<size_t>(i)] = true;
-        if (!save()) return;
+        save();
     }
     CheckFinish();
 }
@@ -394,7 +394,7 @@ void GameManager::CheckFinish() {
     if (!allTargets || live->currentPart != live->maxPart) return;
     live->isFinish = true;
     if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
-    if (!save()) return;
+    save();  // on failure the clear stays in the records and goes out with the next save that works
     if (UIManager* ui = UIManager::Instance.get())
         ui->OpenPanel("PassStage");
     else
@@ -411,7 +411,7 @@ void GameManager::keepDogStageResult(DataManager& live) {
         root.dogStageScore = game->score;
         root.getDogNum = game->getDogNum;
     }
-    if (!save()) return;
+    save();  // on failure the result stays in the records and goes out with the next save that works
     if (UIManager* ui = UIManager::Instance.get())
         ui->OpenPanel("DogStagePass");
     else

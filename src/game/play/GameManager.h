@@ -77,7 +77,8 @@ private:
     engine::GameObject* takeAt(PoolManager::Pool PoolManager::*pool, const engine::AssetRef<engine::Template>& templ,
                                engine::Vec3 position);
     int stage() const;
-    // Refreshes the stage record and writes the file; false (logged) when that failed, ending the handler.
+    // Refreshes the stage record and writes the file; false (logged) when the write failed. The record keeps
+    // the progress either way, so the next save that works writes it.
     bool save();
 
     engine::Ref<engine::GameObject> touchTargetItem;

@@ -26,7 +26,7 @@ void Click_ActionObject::showNotDoneLook() {
 }
 
 void Click_ActionObject::markDone() {
-    DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)] = true;
+    DataManager::instance->haveUsingObject[index] = true;
     isDone = true;
 }
 
@@ -37,7 +37,7 @@ void Click_ActionObject::completeWithTool(std::size_t slot) {
 }
 
 bool Click_ActionObject::notDoneStep() {
-    if (DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)]) return false;
+    if (DataManager::instance->haveUsingObject[index]) return false;
     if (actionItemNeed) actionItemNeed->setActive(true);
     currentTips = notDoneTips;
     return true;

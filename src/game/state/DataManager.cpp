@@ -4,8 +4,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/storage_error.h"
 #include "game/play/BaseClickItem.h"
 #include "game/play/Click_ActionItem.h"
+#include "game/play/GameManager.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/garden/GardenStateController.h"
 #include "game/state/DataSaveManager.h"
@@ -64,16 +66,25 @@ void DataManager::onStart() {
 
     AssignIndexForItem();
 
+    bool restored = false;
     if (!record.isFinish) {
         if (record.isPlay) {
             restoreFromRecord();
+            restored = true;
         } else {
-            saves.GetCurrentData(SceneIndex);
+            try {
+                saves.GetCurrentData(SceneIndex);
+            } catch (const engine::StorageError& e) {
+                // The record holds the state; the next save that works writes it. The stage still sets up.
+                engine::log().error("stage {}: the first save failed, setting up anyway: {}", SceneIndex, e.what());
+            }
             if (storyObject) storyObject->setActive(true);
         }
         if (registry.index == 12) setUpGarden();
     }
     if (UITarget) UITarget->InitTargetInfo();
+    // A clear whose save was lost (or a file from a build that lost it) is found again here.
+    if (restored && GameManager::Instance) GameManager::Instance->CheckFinish();
 }
 
 void DataManager::restoreFromRecord() {

@@ -8,6 +8,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/json_text.h"
+
 using Json = nlohmann::ordered_json;
 using TemplateRef = engine::AssetRef<engine::Template>;
 
@@ -218,8 +220,8 @@ DataList dataListFromJson(const Json& j) {
 DataList parseSaveFileText(std::string_view text) {
     Json j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        j = engine::parseJsonText(text);
+    } catch (const engine::JsonTextError& e) {
         throw SaveFormatError(e.what());
     }
     return dataListFromJson(j);

@@ -1,11 +1,15 @@
 #pragma once
 // An array that several owners hold at once: the live stage state and the stage's save record must see
 // the same flags, so copying or assigning one shares the elements instead of duplicating them.
+#include <concepts>
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class T>
@@ -25,9 +29,15 @@ public:
 
     std::size_t size() const { return items_->size(); }
     bool empty() const { return items_->empty(); }
-    // Checked: an index past the end throws std::out_of_range.
-    T& operator[](std::size_t i) { return items_->at(i); }
-    const T& operator[](std::size_t i) const { return items_->at(i); }
+    // Checked: an index outside the array throws std::out_of_range naming it as given (-5, not 2^64 - 5).
+    template <std::integral I>
+    T& operator[](I i) {
+        return (*items_)[checked(i)];
+    }
+    template <std::integral I>
+    const T& operator[](I i) const {
+        return (*items_)[checked(i)];
+    }
 
     void resize(std::size_t count) { items_->resize(count); }
     void push_back(const T& value) { items_->push_back(value); }
@@ -41,5 +51,13 @@ public:
     bool sharesWith(const SharedArray& other) const { return items_ == other.items_; }
 
 private:
+    template <std::integral I>
+    std::size_t checked(I i) const {
+        if (!std::in_range<std::size_t>(i) || static_cast<std::size_t>(i) >= items_->size())
+            throw std::out_of_range("index " + std::to_string(i) + " is outside an array of " +
+                                    std::to_string(items_->size()));
+        return static_cast<std::size_t>(i);
+    }
+
     std::shared_ptr<Storage> items_;
 };

@@ -12,9 +12,13 @@ namespace {
 
 TEST(AllocationCounterTest, CountsEveryFormOfNewOnThisThread) {
     testsupport::AllocationScope scope;
-    delete new int(1);
-    delete[] new int[3];
-    delete new (std::nothrow) int(2);
+    // Through volatile pointers: an optimiser may drop a `delete new` pair whose pointer goes nowhere.
+    int* volatile one = new int(1);
+    delete one;
+    int* volatile three = new int[3];
+    delete[] three;
+    int* volatile two = new (std::nothrow) int(2);
+    delete two;
     struct alignas(64) Wide {
         char bytes[64];
     };

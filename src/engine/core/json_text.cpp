@@ -1,0 +1,39 @@
+#include "engine/core/json_text.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+Json parseJsonText(std::string_view text, DuplicateKeys duplicates) {
+    const bool refuseDuplicates = duplicates == DuplicateKeys::Refused;
+    std::vector<std::set<std::string, std::less<>>> openObjects;  // keys seen so far, innermost last
+    // The parser calls this before it builds each level, so a too-deep text is refused before it exists.
+    auto check = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (depth >= kMaxJsonDepth)
+                    throw JsonTextError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+                if (refuseDuplicates && event == Json::parse_event_t::object_start) openObjects.emplace_back();
+                break;
+            case Json::parse_event_t::object_end:
+                if (refuseDuplicates) openObjects.pop_back();
+                break;
+            case Json::parse_event_t::key:
+                if (refuseDuplicates && !openObjects.back().insert(parsed.get<std::string>()).second)
+                    throw JsonTextError("the key \"" + parsed.get<std::string>() + "\" appears twice in one object");
+                break;
+            default: break;
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text, check);
+    } catch (const Json::exception& e) {  // parse errors, and numbers too large for any type
+        throw JsonTextError(e.what());
+    }
+}
+
+}  // namespace engine
