@@ -19,7 +19,7 @@
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/camera/camera.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/tween/tween_manager.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "figures.h"
 #include "process_clock.h"

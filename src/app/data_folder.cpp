@@ -1,6 +1,6 @@
 #include "app/data_folder.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 

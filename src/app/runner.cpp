@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"

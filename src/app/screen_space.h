@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/ui_rect.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/desktop_login.h"
 

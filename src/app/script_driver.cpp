@@ -9,7 +9,7 @@
 #include "app/object_dump.h"
 #include "app/screen_space.h"
 #include "engine/camera/camera.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"

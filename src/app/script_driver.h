@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include <string>
 
 #include "app/data_folder.h"

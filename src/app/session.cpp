@@ -6,7 +6,7 @@
 
 #include "app/runner.h"
 #include "app/script_driver.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 #include "engine/platform/desktop_services.h"
 

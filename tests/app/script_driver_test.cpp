@@ -10,7 +10,7 @@
 #include "app/runner.h"
 #include "app/script_driver.h"
 #include "engine/backends/headless/headless_backend.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "support/engine_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 namespace engine {
 namespace {

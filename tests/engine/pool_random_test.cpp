@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/object_pool.h"
-#include "engine/core/random.h"
+#include "engine/base/object_pool.h"
+#include "engine/base/random.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "game/play/CountDownForHitScore.h"
 #include "game/play/PoolManager.h"
 #include "play/play_test_support.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "engine/ui/image.h"
 #include "game/play/AudioManager.h"
 #include "game/play/ChangeScene.h"

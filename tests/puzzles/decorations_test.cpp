@@ -6,7 +6,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_output.h"
 #include "engine/ui/cursor.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "engine/ui/toggle.h"
 #include "game/play/AudioManager.h"
 #include "game/puzzles/HiddleObj.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/dialogue/dialogue_box.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "game/state/SceneData.h"
 #include "game/ui/DogStagePass.h"
 #include "game/ui/OpenChat.h"

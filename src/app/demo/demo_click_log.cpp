@@ -1,7 +1,7 @@
 #include "app/demo/demo_click_log.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 
 namespace app {

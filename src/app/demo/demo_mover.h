@@ -1,7 +1,7 @@
 #pragma once
 // Demo behaviour: once started, moves its object by `offset` every `interval` scaled seconds, `steps` times.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace app {
 

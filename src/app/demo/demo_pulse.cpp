@@ -1,7 +1,7 @@
 #include "app/demo/demo_pulse.h"
 
 #include "engine/core/codecs.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Demo behaviour: once started, tweens its object's scale to `to` over `duration` scaled seconds.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace app {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/math.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/math.h"
 #include "engine/core/registry.h"
 
 namespace engine {

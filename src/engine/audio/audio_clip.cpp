@@ -7,7 +7,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/render/asset_helpers.h"
 
 namespace engine {

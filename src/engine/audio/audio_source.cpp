@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

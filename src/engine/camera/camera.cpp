@@ -5,7 +5,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 
 namespace engine {

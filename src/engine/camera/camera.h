@@ -2,7 +2,7 @@
 // The rendering camera: orthographic, looking down the z axis, following the shown virtual camera in its
 // late step. Screen points are pixels from the bottom-left corner; their z is the depth from the camera.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

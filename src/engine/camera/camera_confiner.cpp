@@ -1,7 +1,7 @@
 #include "engine/camera/camera_confiner.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/physics/geometry.h"
 
 namespace engine {

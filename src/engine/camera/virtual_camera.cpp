@@ -6,7 +6,7 @@
 #include "engine/camera/camera_confiner.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

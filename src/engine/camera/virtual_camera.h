@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

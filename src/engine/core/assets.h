@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/object.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/event_list.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 

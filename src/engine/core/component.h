@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/handle.h"
-#include "engine/core/routine.h"
+#include "engine/base/handle.h"
+#include "engine/base/routine.h"
 
 namespace engine {
 

@@ -7,8 +7,9 @@
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
 #include "engine/core/loader.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ struct Engine::RoutineEntry {
 
 Engine::Engine(EngineConfig config)
     : config_(config),
+      tweens_(std::make_unique<TweenManager>()),
       active_(std::make_unique<Scene>(*this, -1, "Untitled")),
       persistent_(std::make_unique<Scene>(*this, -1, "Persistent")) {
     active_->live_ = true;
@@ -100,7 +102,7 @@ void Engine::step(double realDt) {
         runSteps(false);
         runRoutines();
         runInvokes();
-        tweens_.tick(time_.deltaTime);
+        tweens_->tick(time_.deltaTime);
         hooks_.run(*this);
         runSteps(true);
         runDestroys();

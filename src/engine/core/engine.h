@@ -11,18 +11,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/dispatcher.h"
+#include "engine/base/dispatcher.h"
 #include "engine/core/frame_hooks.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
-#include "engine/core/routine.h"
+#include "engine/base/random.h"
+#include "engine/base/routine.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/tween/tween_manager.h"
+#include "engine/base/time.h"
 
 namespace engine {
 
 class Template;
+class TweenManager;  // held by pointer: most users of the engine never touch tweens
 
 struct EngineConfig {
     float maxDeltaTime = 1.0f / 3.0f;  // a long stall does not become one huge step
@@ -49,7 +49,7 @@ public:
     void setTimeScale(float scale);
     Random& random() { return random_; }
     MainThreadDispatcher& mainThread() { return dispatcher_; }
-    TweenManager& tweens() { return tweens_; }
+    TweenManager& tweens() { return *tweens_; }
 
     // --- frames
     void step(double realDeltaSeconds);
@@ -163,7 +163,7 @@ private:
     Time time_;
     Random random_;
     MainThreadDispatcher dispatcher_;
-    TweenManager tweens_;
+    std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Ref<Component>> pendingStarts_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

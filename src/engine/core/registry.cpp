@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/event_list.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 
 namespace engine {

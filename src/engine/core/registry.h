@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/json_text.h"
+#include "engine/base/json_text.h"
 
 namespace engine {
 

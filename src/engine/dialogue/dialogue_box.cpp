@@ -2,7 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 
 namespace engine {

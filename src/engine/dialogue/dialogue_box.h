@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/dialogue/dialogue_runner.h"
 #include "engine/ui/pointer_events.h"

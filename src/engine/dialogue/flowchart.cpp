@@ -6,7 +6,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "engine/core/json_text.h"
+#include "engine/base/json_text.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

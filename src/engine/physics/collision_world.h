@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/physics/geometry.h"
 
 class b2DynamicTree;

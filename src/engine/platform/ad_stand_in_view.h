@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 namespace engine {
 

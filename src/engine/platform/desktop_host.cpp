@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/platform/ad_stand_in_view.h"
 #include "engine/platform/settings_file.h"
 

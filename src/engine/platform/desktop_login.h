@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/dispatcher.h"
+#include "engine/base/dispatcher.h"
 #include "engine/platform/login_sdk.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/data_folder.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

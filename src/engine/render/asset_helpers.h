@@ -10,7 +10,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/math.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A 2D light, added on top of the scene by the backend. A global light lights everything evenly; a point light
 // fades from its object's position to nothing at `radius` world units.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

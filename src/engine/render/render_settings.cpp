@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/core/math.h"
+#include "engine/base/log.h"
+#include "engine/base/math.h"
 
 namespace engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/math.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/math.h"
 #include "engine/render/asset_helpers.h"
 
 namespace engine {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
-#include "engine/ui/localized_text.h"
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -11,9 +10,9 @@ void Localization::selectLocale(int index) {
     const int before = locales_.selectedIndex();
     if (!locales_.selectByIndex(index) || index == before) return;
     // Copied: a label's refresh may show or hide other labels.
-    const std::vector<Ref<LocalizedText>> labels = shown_;
-    for (const Ref<LocalizedText>& r : labels)
-        if (LocalizedText* label = r.get()) label->refresh();
+    const std::vector<Ref<LocaleFollower>> labels = shown_;
+    for (const Ref<LocaleFollower>& r : labels)
+        if (LocaleFollower* label = r.get()) label->refresh();
 }
 
 const std::string* Localization::text(const AssetRef<StringTable>& table, std::string_view key) const {
@@ -35,13 +34,13 @@ const std::string* Localization::text(const AssetRef<StringTable>& table, std::s
     return found;
 }
 
-void Localization::track(LocalizedText& label) {
-    if (std::none_of(shown_.begin(), shown_.end(), [&](const Ref<LocalizedText>& r) { return r.get() == &label; }))
+void Localization::track(LocaleFollower& label) {
+    if (std::none_of(shown_.begin(), shown_.end(), [&](const Ref<LocaleFollower>& r) { return r.get() == &label; }))
         shown_.emplace_back(&label);
 }
 
-void Localization::untrack(const LocalizedText& label) {
-    std::erase_if(shown_, [&](const Ref<LocalizedText>& r) { return !r || r.get() == &label; });
+void Localization::untrack(const LocaleFollower& label) {
+    std::erase_if(shown_, [&](const Ref<LocaleFollower>& r) { return !r || r.get() == &label; });
 }
 
 }  // namespace engine

@@ -6,15 +6,21 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
+#include "engine/core/component.h"
 #include "engine/text/locale_list.h"
 #include "engine/text/string_table.h"
 
 namespace engine {
 
 class Engine;
-class LocalizedText;
+
+// A shown label that follows the active locale. The labels themselves live in the ui layer, above this one.
+class LocaleFollower : public Component {
+public:
+    virtual void refresh() = 0;
+};
 
 class Localization {
 public:
@@ -29,12 +35,12 @@ public:
     // table cannot be read or lacks the key or the locale's text.
     const std::string* text(const AssetRef<StringTable>& table, std::string_view key) const;
 
-    void track(LocalizedText& label);
-    void untrack(const LocalizedText& label);
+    void track(LocaleFollower& label);
+    void untrack(const LocaleFollower& label);
 
 private:
     LocaleList locales_;
-    std::vector<Ref<LocalizedText>> shown_;
+    std::vector<Ref<LocaleFollower>> shown_;
 };
 
 }  // namespace engine

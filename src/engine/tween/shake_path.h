@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/shake_path.h"
 

@@ -3,8 +3,8 @@
 // default arrow. The hot spot is the pixel of the picture that points, from its top-left corner.
 #include <utility>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/math.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

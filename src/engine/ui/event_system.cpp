@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"

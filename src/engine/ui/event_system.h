@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Something drawn on a canvas. Pointers hit graphics that are raycast targets; an element without any
 // graphic is never hit, however large its rectangle.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 

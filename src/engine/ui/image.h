@@ -2,7 +2,7 @@
 // An interface picture. With a fill method other than None it shows only the fraction `fillAmount` of the
 // picture (bars, round timers); the fraction is kept in 0..1 whatever is written, since game code writes
 // raw ratios into it.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 

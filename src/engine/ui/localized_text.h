@@ -4,8 +4,9 @@
 // the file lacks leaves the label as the scene set it (with one log line).
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
+#include "engine/text/localization.h"
 #include "engine/text/string_table.h"
 
 namespace engine {
@@ -13,12 +14,12 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
-class LocalizedText : public Component {
+class LocalizedText : public LocaleFollower {
 public:
     AssetRef<StringTable> table;  // "Texts/ui.json"
     std::string key;              // "title.start"
 
-    void refresh();
+    void refresh() override;
 
     static void describe(TypeBuilder<LocalizedText>& type);
 

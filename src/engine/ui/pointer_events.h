@@ -2,8 +2,8 @@
 // What the event system tells interface components about pointers. A component takes part by deriving from
 // the handler classes it needs, next to Component:
 //   class HoverFrame : public engine::Component, public engine::PointerEnterHandler { ... };
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

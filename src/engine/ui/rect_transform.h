@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {

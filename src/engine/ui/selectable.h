@@ -2,9 +2,9 @@
 // The base of the interface controls: whether the player can use it, and whether a pointer holds it down.
 // A control that is not interactable still takes the pointer (what lies behind it is not hit) but does
 // nothing.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/pointer_events.h"
 

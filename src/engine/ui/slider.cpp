@@ -5,7 +5,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -5,7 +5,7 @@
 // The optional `fillImage` fills to the value's fraction of the range and the optional `handle` (a child
 // element centred on the slider) moves along the bar to it, whenever the value is set and when shown.
 #include "engine/core/event_list.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event_list.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 

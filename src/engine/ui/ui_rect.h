@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle of the interface, by its lower and upper corners.
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

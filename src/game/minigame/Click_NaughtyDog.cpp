@@ -5,8 +5,9 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
 #include "game/minigame/DogTables.h"
 #include "game/minigame/MiniGame_findDog.h"
 

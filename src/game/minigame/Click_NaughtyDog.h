@@ -5,8 +5,8 @@
 // stays and scores on every tap but counts as one found dog. Hiding gives its place back to the spawner and
 // destroys the copy.
 #include "engine/anim/animator.h"
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/play/BaseClickItem.h"

@@ -8,8 +8,8 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/base/log.h"
+#include "engine/core/object_tweens.h"
 #include "game/minigame/DogTables.h"
 #include "game/play/AudioManager.h"
 #include "game/play/GameManager.h"

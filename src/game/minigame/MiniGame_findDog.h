@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/color_grade.h"
 #include "engine/render/post_process_volume.h"

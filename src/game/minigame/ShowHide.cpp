@@ -2,7 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/minigame/MiniGame_findDog.h"
 
 void ShowHide::onStep() {

@@ -3,7 +3,7 @@
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "game/minigame/MiniGame_findDog.h"
 
 namespace {

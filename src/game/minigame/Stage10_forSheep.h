@@ -3,7 +3,7 @@
 // and forth, turning round on every jump.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class Stage10_forSheep : public engine::Component {
 protected:

@@ -2,9 +2,9 @@
 // The scene's four sound channels. Playing anything first cuts what its channel still plays.
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class AudioManager : public engine::Component {
 public:

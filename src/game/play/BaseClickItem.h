@@ -1,7 +1,7 @@
 #pragma once
 // The base of every tappable item: its flag slot in the registry list that holds it, and its click sound.
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
 
 class BaseClickItem : public engine::Component {

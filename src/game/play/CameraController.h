@@ -6,8 +6,8 @@
 #include "engine/camera/camera_confiner.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/physics/collider_2d.h"
 
 class CameraController : public engine::Component {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "engine/tween/tween_manager.h"
 
 void ChangeScene::LoadScene(int sceneId) {
     engine().tweens().completeAll();

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
 #include "engine/render/sprite.h"
 #include "game/play/BaseClickItem.h"

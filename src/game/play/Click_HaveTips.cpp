@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/text.h"
 #include "game/puzzles/ActionObj_DriveThing.h"
 #include "game/state/TextVariant.h"

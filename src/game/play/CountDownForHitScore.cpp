@@ -3,6 +3,7 @@
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/tween/tween_manager.h"
 
 void CountDownForHitScore::beforeReturn() { engine().tweens().killTarget(gameObject().handle(), false); }
 

@@ -3,7 +3,7 @@
 // end event calls CloseGetTips().
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class CountDownUI : public engine::Component {
 public:

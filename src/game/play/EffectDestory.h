@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/render/particle_system.h"
 
 // Destroys its object once the first particle system on it or its children has stopped.

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/camera/camera.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/physics/collision_world.h"
 #include "engine/render/sprite.h"

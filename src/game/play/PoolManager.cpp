@@ -4,7 +4,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 // Members are built before the manager is placed on an object, so the callbacks reach the engine only
 // when they run.

@@ -2,12 +2,12 @@
 // The scene's nine pools of short-lived objects. A taker puts its template into `inPoolObj` right before
 // every take: the slot is read only when a pool has to make a new object, so a pool filled from two
 // templates hands out either kind.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/object_pool.h"
+#include "engine/base/object_pool.h"
 
 class PoolManager : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "game/play/UIFXManager.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/AudioManager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The five interface sounds, each on its channel of the scene's AudioManager.
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class UIFXManager : public engine::Component {
 public:

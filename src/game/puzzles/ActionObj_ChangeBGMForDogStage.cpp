@@ -1,7 +1,7 @@
 #include "game/puzzles/ActionObj_ChangeBGMForDogStage.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"
 

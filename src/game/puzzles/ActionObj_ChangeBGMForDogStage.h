@@ -2,7 +2,7 @@
 // The dog stage's music-style switch: each tap swaps the pair of clips the sound manager plays outside and in
 // party time, and plays the one that fits the run's state at once. Not saved: the stage starts in its own style.
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "game/puzzles/Click_ActionObject.h"
 
 class ActionObj_ChangeBGMForDogStage : public Click_ActionObject {

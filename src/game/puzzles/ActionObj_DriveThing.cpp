@@ -1,7 +1,7 @@
 #include "game/puzzles/ActionObj_DriveThing.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/PoolManager.h"
 #include "game/puzzles/PuzzleTarget.h"

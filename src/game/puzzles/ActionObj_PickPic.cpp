@@ -1,7 +1,7 @@
 #include "game/puzzles/ActionObj_PickPic.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/puzzles/PuzzleTarget.h"
 
 void ActionObj_PickPic::PickPicNotNeedItem() {

@@ -1,7 +1,7 @@
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"

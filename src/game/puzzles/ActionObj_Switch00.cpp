@@ -1,8 +1,8 @@
 #include "game/puzzles/ActionObj_Switch00.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/base/log.h"
+#include "engine/core/object_tweens.h"
 #include "game/puzzles/PuzzleTarget.h"
 
 namespace {

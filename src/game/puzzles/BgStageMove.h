@@ -3,8 +3,8 @@
 // frame. A factor of 0 pins a layer to the world, 1 carries it with the camera.
 #include "engine/camera/camera.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 
 class BgStageMove : public engine::Component {

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop mouse cursor's picture: pressed while the left button is held, moving while the right or
 // middle button is held (the camera drag), the normal one otherwise. On a touch device it runs the same.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite.h"
 
 class ChangeCursor : public engine::Component {

@@ -1,7 +1,7 @@
 #include "game/puzzles/ChangeStateImg.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 

@@ -4,9 +4,9 @@
 // stage starts, whichever of it and the live state starts first.
 #include <vector>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 

@@ -3,9 +3,9 @@
 // public handlers below to `doneEvent` (every tap) and `LoadIsDoneEvent` (restore of a saved done state).
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/event_list.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

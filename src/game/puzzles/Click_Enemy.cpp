@@ -8,10 +8,10 @@
 #include "engine/camera/camera.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "game/play/PoolManager.h"
 
 namespace {

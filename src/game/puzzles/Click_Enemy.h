@@ -8,10 +8,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A hide action for animation events and buttons.
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 
 class HiddleObj : public engine::Component {

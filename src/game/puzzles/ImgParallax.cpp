@@ -2,7 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/smoothing.h"
+#include "engine/base/smoothing.h"
 #include "engine/input/input.h"
 
 void ImgParallax::onStart() {

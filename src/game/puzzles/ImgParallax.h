@@ -2,7 +2,7 @@
 // A picture that leans with the device: it glides towards its rest position offset by the gyroscope's
 // attitude. Where the device has no gyroscope the attitude stays level and the picture rests.
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 class ImgParallax : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "game/puzzles/NpcTalkCheckIsdone.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/state/TextVariant.h"
 
 void NpcTalkCheckIsdone::onStart() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/puzzles/Click_ActionObject.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/AudioManager.h"
 
 bool allSolved(const std::vector<bool>& checkState) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/object.h"
 
 // Solved: at least one piece, and every piece flag set.

@@ -2,7 +2,7 @@
 // A voice line: plays the object's own sound each time the object is shown.
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "game/puzzles/OwnSound.h"
 
 class SaySoundFX : public engine::Component {

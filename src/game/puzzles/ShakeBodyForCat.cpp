@@ -2,7 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 
 void ShakeBodyForCat::onShow() {
     const engine::ShakeSettings breath{.duration = 3,

@@ -3,9 +3,9 @@
 // ending music once the stage is cleared); buttons, toggles and animation events call the rest.
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/toggle.h"
 
 class StoryImg : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 AndroidSDKListener::AndroidSDKListener(engine::MainThreadDispatcher& mainThread) {
     if (mainThread.isMainThread()) {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "engine/core/dispatcher.h"
+#include "engine/base/dispatcher.h"
 #include "engine/platform/host_bridge.h"
 
 class AndroidSDKListener : public engine::HostListener, public std::enable_shared_from_this<AndroidSDKListener> {

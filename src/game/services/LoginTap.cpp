@@ -1,7 +1,7 @@
 #include "game/services/LoginTap.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/services/SdkManager.h"
 #include "game/state/TextVariant.h"
 

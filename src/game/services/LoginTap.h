@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/base/routine.h"
 #include "engine/ui/text.h"
 
 class LoginTap : public engine::Component {

@@ -3,7 +3,7 @@
 // whose reward highlights a missing part and glides the camera to it. Each watched ad gives one hint.
 #include <string>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/services/RewardAdButton.h"

@@ -3,7 +3,7 @@
 // ad-watched. A watched ad marks the stage's record, swaps this button for the play button and saves.
 #include <string>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

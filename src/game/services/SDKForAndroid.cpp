@@ -1,6 +1,6 @@
 #include "game/services/SDKForAndroid.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 SDKForAndroid::SDKForAndroid(std::shared_ptr<engine::HostActivity> activity, engine::MainThreadDispatcher& mainThread)
     : m_objJavaObject(std::move(activity)), m_objListener(std::make_shared<AndroidSDKListener>(mainThread)) {

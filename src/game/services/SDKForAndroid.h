@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/dispatcher.h"
+#include "engine/base/dispatcher.h"
 #include "engine/platform/host_bridge.h"
 #include "game/services/AndroidSDKListener.h"
 

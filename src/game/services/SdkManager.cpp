@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 // The service check runs after the frame's routines, like an awaited delay that resumes there.

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/text_file.h"
 
 ServiceIdentifiers ServiceIdentifiers::load(bool report, const std::string& resourcePath) {

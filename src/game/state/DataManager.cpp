@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
 #include "game/play/BaseClickItem.h"
 #include "game/play/Click_ActionItem.h"

@@ -3,10 +3,10 @@
 // stage's first save or restore on, its arrays are the very arrays of the stage's save record.
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "game/state/SharedArray.h"
 #include "game/ui/Target.h"

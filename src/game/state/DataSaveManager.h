@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataList.h"
 

@@ -8,7 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/core/json_text.h"
+#include "engine/base/json_text.h"
 
 using Json = nlohmann::ordered_json;
 using TemplateRef = engine::AssetRef<engine::Template>;

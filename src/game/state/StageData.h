@@ -3,7 +3,7 @@
 // saved or restored, so a flag set while playing is already here for the next write.
 #include <string>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "game/state/SharedArray.h"
 
 namespace engine {

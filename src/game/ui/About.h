@@ -6,8 +6,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/ui/BasePanel.h"

@@ -1,7 +1,7 @@
 #include "game/ui/BagItemInfo.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/ShakeOnce.h"

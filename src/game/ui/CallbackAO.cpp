@@ -2,7 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/render/asset_helpers.h"
 
 void CallbackAO::Chain::Invoke() {

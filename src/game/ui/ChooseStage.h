@@ -3,7 +3,7 @@
 // each time the panel opens, and the mini-game's best result.
 #include <vector>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/play/ChangeScene.h"

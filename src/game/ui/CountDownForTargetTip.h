@@ -2,7 +2,7 @@
 // The tip box's timer: counts scaled time down while shown, then fades the box; the fade's end hides it.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class CountDownForTargetTip : public engine::Component {
 public:

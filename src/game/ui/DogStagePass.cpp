@@ -4,7 +4,8 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "engine/tween/tween_manager.h"
 #include "game/minigame/MiniGame_findDog.h"
 #include "game/play/UIFXManager.h"
 #include "game/ui/PassStage.h"

@@ -3,7 +3,7 @@
 // dialogue.
 #include <string>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/ui/BasePanel.h"

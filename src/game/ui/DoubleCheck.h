@@ -1,7 +1,7 @@
 #pragma once
 // The confirm dialog: runs the pending action of its shared asset on yes, drops it on no. Whenever the dialog
 // hides, the chain is emptied, so an action runs at most once and a refused question leaves nothing behind.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/CallbackAO.h"
 

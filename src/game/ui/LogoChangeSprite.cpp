@@ -1,7 +1,7 @@
 #include "game/ui/LogoChangeSprite.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 
 void LogoChangeSprite::onStart() { Logo = engine::Ref<engine::Image>(getComponent<engine::Image>()); }

@@ -1,8 +1,8 @@
 #pragma once
 // A logo that shows its two pictures in turn, one step per call.
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/state/SceneData.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/UIManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/OpenCloseButton.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/ui/UIManager.h"
 
 void OpenCloseButton::OpenUI(const std::string& UIName) {

@@ -1,7 +1,7 @@
 #include "game/ui/OpenStory.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 void OpenStory::onStart() {
     if (openChat)

@@ -1,7 +1,7 @@
 #pragma once
 // On the stage's story object: starts the opening dialogue when it starts.
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "game/ui/OpenChat.h"
 
 class OpenStory : public engine::Component {

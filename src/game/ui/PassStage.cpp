@@ -2,7 +2,8 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "engine/tween/tween_manager.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/SceneData.h"
 

@@ -2,8 +2,8 @@
 // The stage-clear panel: the stage's clear picture and a button to the end dialogue.
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/ui/BasePanel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The pause panel of most stages. Time keeps running while it is open.
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "game/play/ChangeScene.h"
 #include "game/ui/BasePanel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mini-game's pause panel: game time stands still from its show until its own close or menu operation.
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "game/play/ChangeScene.h"
 #include "game/ui/BasePanel.h"
 

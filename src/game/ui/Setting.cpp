@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/render/render_settings.h"
 #include "game/play/AudioManager.h"
 #include "game/play/UIFXManager.h"

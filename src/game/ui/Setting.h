@@ -3,7 +3,7 @@
 // applied at once and written to the save file at once, so closing needs no save.
 #include <vector>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/ui/BasePanel.h"

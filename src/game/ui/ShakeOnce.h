@@ -2,9 +2,9 @@
 // The short scale shake of a tapped icon, one at a time: taps during a shake start no second one, and the
 // icon ends at the scale it had when its shake began.
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 
 inline engine::ShakeSettings iconShakeSettings(float duration) {
     engine::ShakeSettings s;

@@ -1,7 +1,7 @@
 #pragma once
 // A frame-rate readout on a text label, smoothed over frames of unscaled time so a pause does not stop it.
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/ui/text.h"
 
 class ShowFps : public engine::Component {

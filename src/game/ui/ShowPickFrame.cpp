@@ -1,7 +1,7 @@
 #include "game/ui/ShowPickFrame.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 void ShowPickFrame::onStart() {
     button = engine::Ref<engine::RectTransform>(getComponent<engine::RectTransform>());

@@ -2,7 +2,7 @@
 // A button's hover frame and press feedback: the frame shows while the pointer is over the button, and the
 // button shrinks a little while it is held down (until the release, wherever the pointer went meanwhile).
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"

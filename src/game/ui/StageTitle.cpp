@@ -1,7 +1,7 @@
 #include "game/ui/StageTitle.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/minigame/MiniGame_findDog.h"
 #include "game/state/SceneData.h"

@@ -3,7 +3,7 @@
 // starts the timed run, which waits paused until then.
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 
 class StageTitle : public engine::Component {
 public:

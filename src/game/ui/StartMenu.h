@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/toggle.h"
 #include "game/ui/CallbackAO.h"

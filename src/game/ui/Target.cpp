@@ -5,7 +5,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/Click_TargetItem.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/assets.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/ui/BasePanel.h"

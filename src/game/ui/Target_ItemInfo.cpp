@@ -1,7 +1,7 @@
 #include "game/ui/Target_ItemInfo.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/TextVariant.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
-#include "engine/core/math.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/play/Click_TargetItem.h"

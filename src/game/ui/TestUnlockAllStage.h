@@ -1,7 +1,7 @@
 #pragma once
 // The developer panel's buttons: target frame rate, unlocking every stage, hiding a scene's water and fog.
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 
 class TestUnlockAllStage : public engine::Component {

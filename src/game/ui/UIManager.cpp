@@ -2,7 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 #include "game/play/UIFXManager.h"
 #include "game/ui/BasePanel.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 
 class BasePanel;

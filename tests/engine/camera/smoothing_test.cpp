@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/smoothing.h"
+#include "engine/base/smoothing.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace testing_support {
 

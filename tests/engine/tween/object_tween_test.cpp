@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/tween/object_tweens.h"
+#include "engine/core/object_tweens.h"
 #include "support/engine_fixture.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine::tweentest {

@@ -6,7 +6,7 @@
 #include "engine/backends/sdl/screen_capture.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 
 namespace engine {

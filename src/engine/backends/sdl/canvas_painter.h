@@ -9,7 +9,7 @@
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

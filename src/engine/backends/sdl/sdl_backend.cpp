@@ -7,7 +7,7 @@
 #include "engine/backends/sdl/screen_capture.h"
 #include "engine/backends/sdl/sdl_audio_output.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/cursor.h"

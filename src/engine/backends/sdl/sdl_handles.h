@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

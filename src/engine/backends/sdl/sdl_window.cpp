@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/backends/sdl/texture_cache.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/ui/cursor.h"
 
 namespace engine {

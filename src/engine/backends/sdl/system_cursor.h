@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/text/text_wrap.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // A garden plant that needs no tool: it grows once enough parts are collected, then shows its target.
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"

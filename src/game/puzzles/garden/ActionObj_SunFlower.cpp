@@ -4,8 +4,8 @@
 
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/tween/object_tweens.h"
+#include "engine/base/log.h"
+#include "engine/core/object_tweens.h"
 #include "game/play/PoolManager.h"
 #include "game/puzzles/garden/PlantGrowth.h"
 #include "game/state/DataManager.h"

@@ -1,7 +1,7 @@
 #include "game/puzzles/garden/ForGarden_justShake.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/core/object.h"
 
 void ForGarden_justShake::onWake() {

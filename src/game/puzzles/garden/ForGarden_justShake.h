@@ -2,8 +2,8 @@
 // A decorative garden plant: shakes when tapped; the garden controller sets its growth picture.
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/play/Click_JustShake.h"

@@ -1,7 +1,7 @@
 #include "game/puzzles/garden/GardenStateController.h"
 
 #include "engine/core/codecs.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "game/play/AudioManager.h"
 #include "game/puzzles/garden/ForGarden_justShake.h"
 #include "game/puzzles/garden/PlantGrowth.h"

@@ -4,11 +4,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/base/routine.h"
 #include "engine/render/color_grade.h"
 #include "engine/render/post_process_volume.h"
 

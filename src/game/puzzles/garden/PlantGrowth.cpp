@@ -1,6 +1,6 @@
 #include "game/puzzles/garden/PlantGrowth.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataSaveManager.h"

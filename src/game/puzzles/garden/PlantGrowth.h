@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset_ref.h"
-#include "engine/core/handle.h"
+#include "engine/base/asset_ref.h"
+#include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
+#include "engine/base/routine.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/puzzles/Click_ActionObject.h"

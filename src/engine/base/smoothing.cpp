@@ -1,4 +1,4 @@
-#include "engine/core/smoothing.h"
+#include "engine/base/smoothing.h"
 
 #include <algorithm>
 #include <cmath>

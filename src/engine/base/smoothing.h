@@ -4,7 +4,7 @@
 // so smoothing driven by scaled time freezes with the time scale.
 #include <limits>
 
-#include "engine/core/math.h"
+#include "engine/base/math.h"
 
 namespace engine {
 
