@@ -54,6 +54,13 @@ void SaveData(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saveFileText(manager.stageData).size()));
 }
 
+// The text alone, without the disk: what the save adds to the bare write below.
+void SaveFileText(benchmark::State& state) {
+    const DataList root = realisticRoot();
+    for (auto _ : state) benchmark::DoNotOptimize(saveFileText(root));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saveFileText(root).size()));
+}
+
 void BareWriteSyncRename(benchmark::State& state) {
     const std::string text = saveFileText(realisticRoot());
     const auto target = benchFolder() / "bare.json";
@@ -70,15 +77,22 @@ void BareWriteSyncRename(benchmark::State& state) {
 }
 
 BENCHMARK(SaveData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveFileText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareWriteSyncRename)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed at the end.
+// Keeps each benchmark's time per iteration so the ratio can be printed at the end; with repetitions,
+// the median of them, since one slow fsync can double a single run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (median)
+                microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> microseconds;
 };
@@ -94,7 +108,10 @@ int main(int argc, char** argv) {
     auto save = reporter.microseconds.find("SaveData");
     auto bare = reporter.microseconds.find("BareWriteSyncRename");
     if (save == reporter.microseconds.end() || bare == reporter.microseconds.end()) return 0;
-    std::printf("SaveData %.1f us, bare write + fsync + rename %.1f us, ratio %.2f\n", save->second, bare->second,
+    auto text = reporter.microseconds.find("SaveFileText");
+    std::printf("SaveData %.1f us, bare write + fsync + rename %.1f us, ratio %.2f", save->second, bare->second,
                 save->second / bare->second);
+    if (text != reporter.microseconds.end()) std::printf(" (the text alone %.1f us)", text->second);
+    std::printf("\n");
     return 0;
 }
