@@ -162,7 +162,7 @@ private:
     void read(const Json& j, std::vector<Record>& records, const char* key) {
         if (!j.is_array()) return logWrongType(name(key), "an array", j);
         for (std::size_t i = 0; i < j.size(); ++i) {
-            std::string item = key + ("[" + std::to_string(i) + "]");
+            std::string item = std::string(key) + "[" + std::to_string(i) + "]";
             if (!j[i].is_object()) throw SaveFormatError(item + " is " + j[i].type_name() + ", not a stage record");
             FieldReader reader(j[i], std::move(item));
             syncFields(reader, records.emplace_back());
