@@ -61,7 +61,7 @@ private:
     void ItemJustShake();
 
     void GetPart(engine::GameObject& showPosition);
-    // Stage 10's clear test: finished, the best run kept when beaten, saved, the result panel opened.
+    // The dog stage's clear test: finished, the best run kept when beaten, saved, the result panel opened.
     void keepDogStageResult(DataManager& live);
     void ShakeBody();
     void GetTips(const std::string& tips, engine::GameObject& showPosition);
