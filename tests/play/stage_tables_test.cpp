@@ -1,9 +1,11 @@
-// The stage table against the shipped content: the numbers it holds are the ones the scene files use.
+// The stage and tap tables against the shipped content: the numbers and tags they hold are the ones the
+// scene and template files use.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -11,9 +13,12 @@
 
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
+#include "game/play/GameManager.h"
 #include "game/play/Stages.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kAssets = LOOKOUT_ASSET_DIR;
 
@@ -21,6 +26,22 @@ void forEachObject(const engine::Json& object, const std::function<void(const en
     visit(object);
     if (object.contains("children"))
         for (const engine::Json& child : object["children"]) forEachObject(child, visit);
+}
+
+// Every object of every scene of the build list and of every template.
+void forEachContentObject(const std::function<void(const std::string& file, const engine::Json&)>& visit) {
+    for (const engine::Json& scene : engine::readJsonFile(kAssets + "/Scenes/build.json")) {
+        if (!scene.is_string()) continue;
+        const std::string file = scene.get<std::string>();
+        const engine::Json doc = engine::readJsonFile(kAssets + "/" + file + ".json");
+        for (const engine::Json& root : doc["objects"])
+            forEachObject(root, [&](const engine::Json& o) { visit(file, o); });
+    }
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(kAssets) / "Prefabs")) {
+        if (e.path().extension() != ".json") continue;
+        const std::string file = fs::relative(e.path(), kAssets).generic_string();
+        forEachObject(engine::readJsonFile(e.path().string()), [&](const engine::Json& o) { visit(file, o); });
+    }
 }
 
 bool hasComponentThatIsA(const engine::Json& object, std::string_view base) {
@@ -51,6 +72,32 @@ bool sceneHolds(const engine::Json& scene, std::string_view type) {
     for (const engine::Json& root : scene["objects"])
         forEachObject(root, [&](const engine::Json& o) { found = found || hasComponentThatIsA(o, type); });
     return found;
+}
+
+TEST(TapTable, EveryTappableObjectOfTheContentHasAHandlerAndEveryHandlerIsUsed) {
+    std::set<std::string_view> used;
+    int tappable = 0;
+    forEachContentObject([&](const std::string& file, const engine::Json& o) {
+        if (!hasComponentThatIsA(o, "BaseClickItem")) return;
+        ++tappable;
+        const std::string tag = o.value("tag", std::string());
+        const GameManager::TapHandler* handler = GameManager::handlerOf(tag);
+        EXPECT_NE(handler, nullptr) << file << ": '" << o.value("name", std::string()) << "' has tag '" << tag << "'";
+        if (handler) used.insert(handler->tag);
+    });
+    EXPECT_GT(tappable, 0);
+    for (const GameManager::TapHandler& h : GameManager::kTapHandlers)
+        EXPECT_TRUE(used.count(h.tag)) << "no content object has the tag '" << h.tag << "'";
+}
+
+TEST(TapTable, EachTagIsListedOnceWithAHandler) {
+    std::set<std::string_view> tags;
+    for (const GameManager::TapHandler& h : GameManager::kTapHandlers) {
+        EXPECT_TRUE(tags.insert(h.tag).second) << h.tag;
+        EXPECT_NE(h.handle, nullptr) << h.tag;
+        EXPECT_EQ(GameManager::handlerOf(h.tag), &h);
+    }
+    EXPECT_EQ(GameManager::handlerOf("Untagged"), nullptr);
 }
 
 TEST(StageTable, TheBuildListHasOneSceneForEveryStageNumberedAsItsRecord) {

@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kFirstPass{"targetItem", "onlyPart", "enemy", "dog", "actionObject", "actionItem"};
-constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
-
 // The part pop-up of each stage, as an index into partShows; a stage past the end shows the first.
 constexpr std::array<std::size_t, stages::kCount> kPartShowOfStage{0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 5};
 
@@ -106,40 +103,34 @@ void GameManager::ClickMouse() {
         takeAt(&PoolManager::effectForTouchPool, touchEffect, {p.x, p.y, 0});
         return;
     }
-    if (!dispatchFirstPass(hits)) dispatchSecondPass(hits);
+    if (!dispatch(TapPass::First, hits)) dispatch(TapPass::Second, hits);
 }
 
-bool GameManager::dispatchFirstPass(int hits) {
+const std::array<GameManager::TapHandler, 8> GameManager::kTapHandlers{{
+    {"targetItem", TapPass::First, &GameManager::ItemTargetItem},
+    {"onlyPart", TapPass::First, &GameManager::ItemOnlyPart},
+    {"enemy", TapPass::First, &GameManager::ItemEnemy},
+    {"dog", TapPass::First, &GameManager::ItemDog},
+    {"actionObject", TapPass::First, &GameManager::ItemActionObject},
+    {"actionItem", TapPass::First, &GameManager::ItemActionItem},
+    {"haveTips", TapPass::Second, &GameManager::ItemHaveTips},
+    {"justShake", TapPass::Second, &GameManager::ItemJustShake},
+}};
+
+const GameManager::TapHandler* GameManager::handlerOf(std::string_view tag) {
+    for (const TapHandler& h : kTapHandlers)
+        if (h.tag == tag) return &h;
+    return nullptr;
+}
+
+bool GameManager::dispatch(TapPass pass, int hits) {
     for (int h = 0; h < hits; ++h) {
         engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
         if (!c) continue;
-        const std::string& tag = c->gameObject().tag;
-        for (std::string_view wanted : kFirstPass) {
-            if (tag != wanted) continue;
-            touchTargetItem = &c->gameObject();
-            if (wanted == "targetItem") ItemTargetItem();
-            else if (wanted == "onlyPart") ItemOnlyPart();
-            else if (wanted == "enemy") ItemEnemy();
-            else if (wanted == "dog") ItemDog();
-            else if (wanted == "actionObject") ItemActionObject();
-            else ItemActionItem();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool GameManager::dispatchSecondPass(int hits) {
-    for (int h = 0; h < hits; ++h) {
-        engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
-        if (!c) continue;
-        const std::string& tag = c->gameObject().tag;
-        if (tag != kSecondPass[0] && tag != kSecondPass[1]) continue;
+        const TapHandler* handler = handlerOf(c->gameObject().tag);
+        if (!handler || handler->pass != pass) continue;
         touchTargetItem = &c->gameObject();
-        if (tag == kSecondPass[0])
-            ItemHaveTips();
-        else
-            ItemJustShake();
+        (this->*handler->handle)();
         return true;
     }
     return false;
