@@ -44,7 +44,7 @@ void applyUnlockGraph(int cleared, DataList& root) {
         }
         StageData& record = root.dataList[static_cast<size_t>(u.opens)];
         record.isUnlock = true;
-        if (u.free) record.isPlayedAds = true;
+        if (u.withoutAd) record.isPlayedAds = true;
     }
 }
 

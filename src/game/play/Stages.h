@@ -24,7 +24,7 @@ inline constexpr std::array<int, 3> kOpenFromStart{0, 1, kGarden};
 struct Unlock {
     int cleared;
     int opens;
-    bool free;  // also marks the ad as watched, so the stage plays without one
+    bool withoutAd;  // also marks the ad as watched, so the stage plays without one
 };
 inline constexpr std::array<Unlock, 11> kUnlockGraph{{{0, 1, false},
                                                       {1, 2, false},
