@@ -56,6 +56,7 @@ public:
     void addFrameWork(FramePhase phase, std::function<void(Engine&)> work, PhaseOrder order = PhaseOrder::Default);
 
     // --- services: one of each type per engine, made on first use as T(Engine&), destroyed with the engine.
+    // A runner makes the ones every running engine has before its first frame (platform/core_services.h).
     template <class T>
     T& service() {
         auto it = services_.find(typeid(T));
