@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/base/handle.h"
+#include "engine/base/slot_map.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,31 @@ TEST(HandleTest, ReferenceReadsEmptyOnceTargetIsGoneEvenWhenSlotIsReused) {
     EXPECT_EQ(second->handle().index, ref.handle().index);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(Ref<Thing>());
+}
+
+struct Tag {};
+using Id = SlotId<Tag>;
+
+TEST(SlotMapTest, ZeroIsNullAndAnErasedIdStaysRejectedWhenItsSlotIsReused) {
+    SlotMap<Id, int> map;
+    EXPECT_EQ(map.find(Id{}), nullptr);
+    const Id first = map.insert();
+    EXPECT_TRUE(first);
+    map[first.index] = 7;
+    ASSERT_NE(map.find(first), nullptr);
+    EXPECT_EQ(*map.find(first), 7);
+
+    EXPECT_TRUE(map.erase(first));
+    EXPECT_FALSE(map.erase(first));
+    const Id second = map.insert();
+    EXPECT_EQ(second.index, first.index);
+    EXPECT_EQ(map.find(first), nullptr);
+    EXPECT_EQ(map[second.index], 7);  // a reused slot keeps its storage for the caller to overwrite
+    EXPECT_EQ(map.idAt(second.index), second);
+    EXPECT_EQ(map.liveCount(), 1u);
+    EXPECT_FALSE(map.erase(Id{}));
+    EXPECT_FALSE(map.erase(Id{99, 1}));
+    EXPECT_EQ(map.liveCount(), 1u);
 }
 
 }  // namespace

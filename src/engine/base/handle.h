@@ -2,19 +2,13 @@
 // Generational handles: every object and component is reached through one, so a reference to something
 // destroyed reads as empty instead of dangling. Index 0 is never used; a stale generation is rejected.
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+
+#include "engine/base/slot_map.h"
 
 namespace engine {
 
-struct Handle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    explicit operator bool() const { return index != 0; }
-    bool operator==(const Handle&) const = default;
-};
-
 class Identified;
+using Handle = SlotId<Identified>;
 
 // Main thread only, like everything that touches objects.
 class HandleTable {

@@ -85,7 +85,6 @@ float checkedDuration(float duration) {
 }  // namespace
 
 struct TweenManager::Record {
-    uint32_t generation = 1;
     bool running = false;
     bool started = false;
     Handle target;
@@ -170,16 +169,10 @@ Tween TweenManager::start(Start&& how) {
         return {};
     }
 
-    uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.push_back(std::make_unique<Record>());
-        free_.reserve(records_.size());  // recycling then never allocates
-    }
-    Record& r = *records_[slot];
+    const Tween::Id id = records_.insert();
+    std::unique_ptr<Record>& slot = records_[id.index];
+    if (!slot) slot = std::make_unique<Record>();
+    Record& r = *slot;
     r.running = true;
     r.target = how.target;
     r.property = std::move(how.property);
@@ -198,14 +191,13 @@ Tween TweenManager::start(Start&& how) {
         r.snapping = shake.snapping;
         makeShakePath(shake, random_, r.path);
     }
-    running_.push_back(slot);
-    return Tween(this, slot, r.generation);
+    running_.push_back(id.index);
+    return Tween(this, id);
 }
 
-TweenManager::Record* TweenManager::find(uint32_t slot, uint32_t generation) const {
-    if (slot >= records_.size()) return nullptr;
-    Record* r = records_[slot].get();
-    return r->generation == generation && r->running ? r : nullptr;
+TweenManager::Record* TweenManager::find(Tween::Id id) const {
+    const std::unique_ptr<Record>* slot = records_.find(id);
+    return slot && (*slot)->running ? slot->get() : nullptr;
 }
 
 void TweenManager::begin(Record& r) {
@@ -272,7 +264,6 @@ void TweenManager::recycleEnded() {
             running_[kept++] = slot;
             continue;
         }
-        ++r.generation;
         r.started = false;
         r.property = Property{};
         r.onComplete = nullptr;
@@ -282,7 +273,7 @@ void TweenManager::recycleEnded() {
         r.loopsDone = 0;
         r.loopType = LoopType::Restart;
         r.ease = kDefaultEase;
-        free_.push_back(slot);
+        records_.erase(records_.idAt(slot));
     }
     running_.resize(kept);
 }
@@ -332,12 +323,12 @@ int TweenManager::completeAll() {
 }
 
 Tween& Tween::setEase(Ease ease) {
-    if (auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr) r->ease = ease;
+    if (auto* r = manager_ ? manager_->find(id_) : nullptr) r->ease = ease;
     return *this;
 }
 
 Tween& Tween::setLoops(int count, LoopType type) {
-    auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr;
+    auto* r = manager_ ? manager_->find(id_) : nullptr;
     if (!r) return *this;
     if (count != kEndlessLoops && count < 1) {
         spdlog::warn("tween loop count {} is neither {} nor at least 1; playing once", count, kEndlessLoops);
@@ -353,17 +344,17 @@ Tween& Tween::setLoops(int count, LoopType type) {
 }
 
 Tween& Tween::onComplete(std::function<void()> callback) {
-    if (auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr) r->onComplete = std::move(callback);
+    if (auto* r = manager_ ? manager_->find(id_) : nullptr) r->onComplete = std::move(callback);
     return *this;
 }
 
 void Tween::kill(bool complete) {
-    auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr;
+    auto* r = manager_ ? manager_->find(id_) : nullptr;
     if (!r) return;
     TweenManager::Pass pass(*manager_);
     manager_->end(*r, complete);
 }
 
-bool Tween::isActive() const { return manager_ && manager_->find(slot_, generation_); }
+bool Tween::isActive() const { return manager_ && manager_->find(id_); }
 
 }  // namespace engine
