@@ -4,6 +4,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/slot_map.h"
+#include "engine/physics/log_capture.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,26 @@ TEST(HandleTest, ReferenceReadsEmptyOnceTargetIsGoneEvenWhenSlotIsReused) {
     EXPECT_EQ(second->handle().index, ref.handle().index);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(Ref<Thing>());
+}
+
+TEST(HandleTest, ExpectReturnsALiveTargetAndThrowsNamingAMissingOne) {
+    auto live = std::make_unique<Thing>();
+    EXPECT_EQ(&Ref<Thing>(live.get()).expect("the live thing"), live.get());
+
+    auto gone = std::make_unique<Thing>();
+    const Ref<Thing> stale(gone.get());
+    gone.reset();
+    const Ref<Thing> never;
+    for (const Ref<Thing>* empty : {&stale, &never}) {
+        testing_support::LogCapture log;
+        try {
+            empty->expect("Tester: the thing");
+            ADD_FAILURE() << "no exception for an empty reference";
+        } catch (const MissingTarget& e) {
+            EXPECT_STREQ(e.what(), "Tester: the thing is missing");
+        }
+        EXPECT_EQ(log.text(), "Tester: the thing is missing\n");
+    }
 }
 
 struct Tag {};

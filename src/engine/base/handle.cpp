@@ -1,5 +1,9 @@
 #include "engine/base/handle.h"
 
+#include <string>
+
+#include "engine/base/log.h"
+
 namespace engine {
 namespace {
 using Table = SlotMap<Handle, Identified*>;
@@ -25,5 +29,10 @@ Identified* HandleTable::get(Handle h) {
 }
 
 size_t HandleTable::liveCount() { return table().liveCount(); }
+
+void missingTarget(std::string_view what) {
+    log().error("{} is missing", what);
+    throw MissingTarget(std::string(what) + " is missing");
+}
 
 }  // namespace engine

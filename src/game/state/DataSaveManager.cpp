@@ -114,7 +114,7 @@ void DataSaveManager::SaveData() {
 }
 
 void DataSaveManager::GetCurrentData(int index) {
-    DataManager& live = *DataManager::instance;
+    DataManager& live = DataManager::instance.expect("DataSaveManager: the stage state");
     if (index < 0 || index >= static_cast<int>(stageData.dataList.size()))
         throw std::out_of_range("no stage record " + std::to_string(index));
     StageData& record = stageData.dataList[static_cast<std::size_t>(index)];
