@@ -1,11 +1,11 @@
 #include "engine/tween/tween_manager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <cmath>
 #include <type_traits>
 #include <variant>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -78,7 +78,7 @@ void write(const Property& p, const Value& v) {
 
 float checkedDuration(float duration) {
     if (std::isfinite(duration) && duration >= 0) return duration;
-    spdlog::warn("tween duration {} is not a number of seconds >= 0; using 0", duration);
+    log().warn("tween duration {} is not a number of seconds >= 0; using 0", duration);
     return 0;
 }
 
@@ -152,20 +152,20 @@ Tween TweenManager::shake(Handle target, Getter<Vec3> get, Setter<Vec3> set, con
 
 Tween TweenManager::start(Start&& how) {
     if (!hasAccess(how.property)) {
-        spdlog::warn("tween refused: its getter or setter is empty");
+        log().warn("tween refused: its getter or setter is empty");
         return {};
     }
     if (!how.target) {
-        spdlog::warn("tween refused: it has no target");
+        log().warn("tween refused: it has no target");
         return {};
     }
     if (!isFinite(how.to)) {
-        spdlog::warn("tween refused: its end value is not finite");
+        log().warn("tween refused: its end value is not finite");
         return {};
     }
     ShakeSettings shake = how.shake ? *how.shake : ShakeSettings{};
     if (how.shake && !shake.strength.isFinite()) {
-        spdlog::warn("shake refused: its strength is not finite");
+        log().warn("shake refused: its strength is not finite");
         return {};
     }
 
@@ -182,12 +182,12 @@ Tween TweenManager::start(Start&& how) {
     if (r.isShake) {
         shake.duration = r.duration;
         if (!(shake.randomness >= 0 && shake.randomness <= 180)) {
-            spdlog::warn("shake randomness {} is outside 0 to 180 degrees; using {}", shake.randomness,
+            log().warn("shake randomness {} is outside 0 to 180 degrees; using {}", shake.randomness,
                          shake.randomness > 180 ? 180 : 0);
             shake.randomness = shake.randomness > 180 ? 180 : 0;
         }
         if (double(shake.vibrato) * shake.duration > kMaxShakePoints)
-            spdlog::warn("shake of {} swings cut to {}", double(shake.vibrato) * shake.duration, kMaxShakePoints);
+            log().warn("shake of {} swings cut to {}", double(shake.vibrato) * shake.duration, kMaxShakePoints);
         r.snapping = shake.snapping;
         makeShakePath(shake, random_, r.path);
     }
@@ -280,7 +280,7 @@ void TweenManager::recycleEnded() {
 
 void TweenManager::tick(float scaledDt) {
     if (!(std::isfinite(scaledDt) && scaledDt >= 0)) {
-        spdlog::warn("tween tick with scaled step {}; using 0", scaledDt);
+        log().warn("tween tick with scaled step {}; using 0", scaledDt);
         scaledDt = 0;
     }
     Pass pass(*this);
@@ -331,11 +331,11 @@ Tween& Tween::setLoops(int count, LoopType type) {
     auto* r = manager_ ? manager_->find(id_) : nullptr;
     if (!r) return *this;
     if (count != kEndlessLoops && count < 1) {
-        spdlog::warn("tween loop count {} is neither {} nor at least 1; playing once", count, kEndlessLoops);
+        log().warn("tween loop count {} is neither {} nor at least 1; playing once", count, kEndlessLoops);
         count = 1;
     }
     if (count == kEndlessLoops && r->duration <= 0) {
-        spdlog::warn("endless loops of a tween that lasts no time; playing once");
+        log().warn("endless loops of a tween that lasts no time; playing once");
         count = 1;
     }
     r->loops = count;

@@ -6,9 +6,8 @@
 #include <limits>
 #include <type_traits>
 
-#include <spdlog/spdlog.h>
-
 #include "engine/base/json_text.h"
+#include "engine/base/log.h"
 
 using Json = nlohmann::ordered_json;
 using TemplateRef = engine::AssetRef<engine::Template>;
@@ -91,7 +90,8 @@ const char* expected() {
 }
 
 void logWrongType(const std::string& where, const char* wanted, const Json& found) {
-    spdlog::warn("save file: {} should be {} but is {}; using its initial value", where, wanted, found.type_name());
+    engine::log().warn("save file: {} should be {} but is {}; using its initial value", where, wanted,
+                       found.type_name());
 }
 
 template <class T>
@@ -199,7 +199,8 @@ DataList dataListFromJson(const Json& j) {
     // The garden indexes this by plant number, so it keeps its initial length.
     const std::size_t plants = DataList{}.plantGrowState.size();
     if (root.plantGrowState.size() != plants) {
-        spdlog::warn("save file: plantGrowState has {} entries, expected {}; fitted", root.plantGrowState.size(), plants);
+        engine::log().warn("save file: plantGrowState has {} entries, expected {}; fitted",
+                           root.plantGrowState.size(), plants);
         root.plantGrowState.resize(plants);
     }
     auto stages = j.find("dataList");
