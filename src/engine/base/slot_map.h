@@ -32,7 +32,7 @@ public:
         } else {
             index = static_cast<uint32_t>(slots_.size());
             slots_.emplace_back();
-            free_.reserve(slots_.size());  // so erase() never allocates
+            free_.reserve(slots_.capacity());  // so erase() never allocates; grows as often as slots_
         }
         slots_[index].live = true;
         ++live_;
