@@ -1,12 +1,13 @@
 #pragma once
 // A temporary folder of one fuzz process (parallel jobs must not share files), removed when the process
 // ends. Making one also silences the log: a line per refused input only slows the search.
-#include <spdlog/spdlog.h>
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/base/log.h"
 
 class ScratchFolder {
 public:
@@ -14,7 +15,7 @@ public:
         std::string name = (std::filesystem::temp_directory_path() / "lookout-fuzz-XXXXXX").string();
         if (!::mkdtemp(name.data())) std::abort();
         path_ = name;
-        spdlog::set_level(spdlog::level::off);
+        engine::log().set_level(spdlog::level::off);
     }
     ~ScratchFolder() {
         std::error_code ec;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/base/handle.h"
+#include "engine/base/slot_map.h"
+#include "engine/physics/log_capture.h"
 
 namespace engine {
 namespace {
@@ -17,6 +21,51 @@ TEST(HandleTest, ReferenceReadsEmptyOnceTargetIsGoneEvenWhenSlotIsReused) {
     EXPECT_EQ(second->handle().index, ref.handle().index);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(Ref<Thing>());
+}
+
+TEST(HandleTest, ExpectReturnsALiveTargetAndThrowsNamingAMissingOne) {
+    auto live = std::make_unique<Thing>();
+    EXPECT_EQ(&Ref<Thing>(live.get()).expect("the live thing"), live.get());
+
+    auto gone = std::make_unique<Thing>();
+    const Ref<Thing> stale(gone.get());
+    gone.reset();
+    const Ref<Thing> never;
+    for (const Ref<Thing>* empty : {&stale, &never}) {
+        testing_support::LogCapture log;
+        try {
+            empty->expect("Tester: the thing");
+            ADD_FAILURE() << "no exception for an empty reference";
+        } catch (const MissingTarget& e) {
+            EXPECT_STREQ(e.what(), "Tester: the thing is missing");
+        }
+        EXPECT_EQ(log.text(), "Tester: the thing is missing\n");
+    }
+}
+
+struct Tag {};
+using Id = SlotId<Tag>;
+
+TEST(SlotMapTest, ZeroIsNullAndAnErasedIdStaysRejectedWhenItsSlotIsReused) {
+    SlotMap<Id, int> map;
+    EXPECT_EQ(map.find(Id{}), nullptr);
+    const Id first = map.insert();
+    EXPECT_TRUE(first);
+    map[first.index] = 7;
+    ASSERT_NE(map.find(first), nullptr);
+    EXPECT_EQ(*map.find(first), 7);
+
+    EXPECT_TRUE(map.erase(first));
+    EXPECT_FALSE(map.erase(first));
+    const Id second = map.insert();
+    EXPECT_EQ(second.index, first.index);
+    EXPECT_EQ(map.find(first), nullptr);
+    EXPECT_EQ(map[second.index], 7);  // a reused slot keeps its storage for the caller to overwrite
+    EXPECT_EQ(map.idAt(second.index), second);
+    EXPECT_EQ(map.liveCount(), 1u);
+    EXPECT_FALSE(map.erase(Id{}));
+    EXPECT_FALSE(map.erase(Id{99, 1}));
+    EXPECT_EQ(map.liveCount(), 1u);
 }
 
 }  // namespace

@@ -1,20 +1,17 @@
 #pragma once
 // Generational handles: every object and component is reached through one, so a reference to something
 // destroyed reads as empty instead of dangling. Index 0 is never used; a stale generation is rejected.
+#include <cassert>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/base/slot_map.h"
 
 namespace engine {
 
-struct Handle {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    explicit operator bool() const { return index != 0; }
-    bool operator==(const Handle&) const = default;
-};
-
 class Identified;
+using Handle = SlotId<Identified>;
 
 // Main thread only, like everything that touches objects.
 class HandleTable {
@@ -37,6 +34,14 @@ private:
     Handle handle_;
 };
 
+// What Ref::expect throws when the target it relies on is missing.
+class MissingTarget : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+// Logs `what` as missing and throws MissingTarget.
+[[noreturn]] void missingTarget(std::string_view what);
+
 // A weak reference. Reads as empty once its target is gone.
 template <class T>
 class Ref {
@@ -45,8 +50,19 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : handle_(target ? static_cast<const Identified*>(target)->handle() : Handle{}) {}
     T* get() const { return static_cast<T*>(HandleTable::get(handle_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // For a target the caller cannot do without: `what` names it in the log line and the exception,
+    // e.g. ref.expect("GameManager: the stage's camera").
+    T& expect(std::string_view what) const {
+        if (T* target = get()) return *target;
+        missingTarget(what);
+    }
+    // Only for a target known to be there; debug builds check it.
+    T* operator->() const {
+        T* target = get();
+        assert(target && "Ref read through -> while empty; test it or use expect()");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     Handle handle() const { return handle_; }
     bool operator==(const Ref& o) const { return get() == o.get(); }

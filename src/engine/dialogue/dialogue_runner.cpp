@@ -1,13 +1,13 @@
 #include "engine/dialogue/dialogue_runner.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/base/log.h"
 
 namespace engine {
 
 void DialogueRunner::runBlock(std::string_view name) {
     const DialogueBlock* block = flowchart_ ? flowchart_->findBlock(name) : nullptr;
     if (!block) {
-        spdlog::warn("dialogue: no block \"{}\" to run", name);
+        log().warn("dialogue: no block \"{}\" to run", name);
         return;
     }
     running_ = flowchart_;
@@ -38,7 +38,7 @@ void DialogueRunner::finish() {
 
 void DialogueRunner::setLanguageCode(std::string_view code) {
     if (!isLanguageCode(code)) {
-        spdlog::warn("dialogue: unknown language code \"{}\", keeping \"{}\"", code, languageCode_);
+        log().warn("dialogue: unknown language code \"{}\", keeping \"{}\"", code, languageCode_);
         return;
     }
     languageCode_ = code;

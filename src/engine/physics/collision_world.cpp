@@ -29,91 +29,74 @@ const char* problemOf(const Proxy& proxy) {
 
 }  // namespace
 
-CollisionWorld::CollisionWorld() : tree_(std::make_unique<b2DynamicTree>()), slots_(1) {}  // slot 0 is null
+CollisionWorld::CollisionWorld() : tree_(std::make_unique<b2DynamicTree>()) {}
 CollisionWorld::~CollisionWorld() = default;
 CollisionWorld::CollisionWorld(CollisionWorld&&) noexcept = default;
 CollisionWorld& CollisionWorld::operator=(CollisionWorld&&) noexcept = default;
 
-CollisionWorld::Slot* CollisionWorld::find(ProxyId id) {
-    if (!id || id.index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[id.index];
-    return slot.live && slot.generation == id.generation ? &slot : nullptr;
-}
-
 ProxyId CollisionWorld::add(Proxy proxy) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    slot.proxy = std::move(proxy);
-    slot.live = true;
-    slot.sequence = nextSequence_++;
-    place(index, true);
-    return {index, slot.generation};
+    const ProxyId id = entries_.insert();
+    Entry& entry = entries_[id.index];
+    entry.proxy = std::move(proxy);
+    entry.sequence = nextSequence_++;
+    place(id.index, true);
+    return id;
 }
 
 bool CollisionWorld::update(ProxyId id, Proxy proxy) {
-    Slot* slot = find(id);
-    if (!slot) return false;
-    const bool wasUsable = slot->treeId != b2_nullNode;
-    slot->proxy = std::move(proxy);
+    Entry* entry = entries_.find(id);
+    if (!entry) return false;
+    const bool wasUsable = entry->treeId != b2_nullNode;
+    entry->proxy = std::move(proxy);
     place(id.index, wasUsable);
     return true;
 }
 
 bool CollisionWorld::exchange(ProxyId id, Proxy& proxy) {
-    Slot* slot = find(id);
-    if (!slot) return false;
-    const bool wasUsable = slot->treeId != b2_nullNode;
-    std::swap(slot->proxy, proxy);
+    Entry* entry = entries_.find(id);
+    if (!entry) return false;
+    const bool wasUsable = entry->treeId != b2_nullNode;
+    std::swap(entry->proxy, proxy);
     place(id.index, wasUsable);
     return true;
 }
 
 bool CollisionWorld::remove(ProxyId id) {
-    Slot* slot = find(id);
-    if (!slot) return false;
-    if (slot->treeId != b2_nullNode) tree_->DestroyProxy(slot->treeId);
-    const uint32_t generation = slot->generation + 1;
-    *slot = Slot{};
-    slot->generation = generation;
-    free_.push_back(id.index);
-    return true;
+    Entry* entry = entries_.find(id);
+    if (!entry) return false;
+    if (entry->treeId != b2_nullNode) tree_->DestroyProxy(entry->treeId);
+    *entry = Entry{};
+    return entries_.erase(id);
 }
 
-// Puts the slot's proxy into the tree, moves it there, or takes it out when it cannot be used. Only the
+// Puts the entry's proxy into the tree, moves it there, or takes it out when it cannot be used. Only the
 // step from usable to refused logs, so a collider that keeps sending the same bad shape logs once.
 void CollisionWorld::place(uint32_t index, bool wasUsable) {
-    Slot& slot = slots_[index];
-    if (const char* problem = problemOf(slot.proxy)) {
-        if (slot.treeId != b2_nullNode) tree_->DestroyProxy(slot.treeId);
-        slot.treeId = b2_nullNode;
+    Entry& entry = entries_[index];
+    if (const char* problem = problemOf(entry.proxy)) {
+        if (entry.treeId != b2_nullNode) tree_->DestroyProxy(entry.treeId);
+        entry.treeId = b2_nullNode;
         if (wasUsable) {
-            const Handle owner = slot.proxy.owner;
+            const Handle owner = entry.proxy.owner;
             log().warn("collision: proxy of {} refused ({}); it will not be hit",
                          describeOwner ? describeOwner(owner) : "owner " + std::to_string(owner.index), problem);
         }
         return;
     }
-    const b2AABB box = toB2(boundingBox(slot.proxy.shape));
-    if (slot.treeId == b2_nullNode)
-        slot.treeId = tree_->CreateProxy(box, toUserData(index));
+    const b2AABB box = toB2(boundingBox(entry.proxy.shape));
+    if (entry.treeId == b2_nullNode)
+        entry.treeId = tree_->CreateProxy(box, toUserData(index));
     else
-        tree_->MoveProxy(slot.treeId, box, b2Vec2(0, 0));
+        tree_->MoveProxy(entry.treeId, box, b2Vec2(0, 0));
 }
 
 namespace {
 
 // Keeps `out` sorted best first while the tree reports candidates; a full buffer drops its worst.
-template <class Slots>
+template <class Entries>
 struct CastQuery {
     const b2DynamicTree& tree;
-    const Slots& slots;
+    const Entries& entries;
     Vec2 centre;
     float radius;
     uint32_t layerMask;
@@ -121,8 +104,8 @@ struct CastQuery {
     int count = 0;
 
     bool better(const CastHit& a, const CastHit& b) const {
-        const auto& pa = slots[a.proxy.index];
-        const auto& pb = slots[b.proxy.index];
+        const auto& pa = entries[a.proxy.index];
+        const auto& pb = entries[b.proxy.index];
         if (pa.proxy.drawKey != pb.proxy.drawKey) return pa.proxy.drawKey > pb.proxy.drawKey;
         if (a.distance != b.distance) return a.distance < b.distance;
         return pa.sequence < pb.sequence;
@@ -130,11 +113,11 @@ struct CastQuery {
 
     bool QueryCallback(int32 treeId) {
         const uint32_t index = fromUserData(tree.GetUserData(treeId));
-        const auto& slot = slots[index];
-        if (!slot.proxy.enabled || !(layerMask & (1u << slot.proxy.layer))) return true;
-        const float distance = distanceToShape(slot.proxy.shape, centre);
+        const auto& entry = entries[index];
+        if (!entry.proxy.enabled || !(layerMask & (1u << entry.proxy.layer))) return true;
+        const float distance = distanceToShape(entry.proxy.shape, centre);
         if (!(distance <= radius)) return true;
-        const CastHit hit{slot.proxy.owner, ProxyId{index, slot.generation}, distance};
+        const CastHit hit{entry.proxy.owner, entries.idAt(index), distance};
         int at = count;
         if (count == static_cast<int>(out.size())) {
             if (!better(hit, out[count - 1])) return true;
@@ -159,7 +142,7 @@ int CollisionWorld::circleCast(Vec2 centre, float radius, uint32_t layerMask, st
         return 0;
     }
     if (out.empty() || layerMask == 0) return 0;
-    CastQuery<std::vector<Slot>> query{*tree_, slots_, centre, radius, layerMask, out};
+    CastQuery<SlotMap<ProxyId, Entry>> query{*tree_, entries_, centre, radius, layerMask, out};
     const Aabb reach{centre - Vec2(radius, radius), centre + Vec2(radius, radius)};
     tree_->Query(&query, toB2(reach));
     return query.count;

@@ -10,19 +10,16 @@
 #include <vector>
 
 #include "engine/base/handle.h"
+#include "engine/base/slot_map.h"
 #include "engine/physics/geometry.h"
 
 class b2DynamicTree;
 
 namespace engine {
 
-// Index plus generation, zero is null: an id kept after remove() is rejected, even when its slot is reused.
-struct ProxyId {
-    uint32_t index = 0;
-    uint32_t generation = 0;
-    explicit operator bool() const { return index != 0; }
-    bool operator==(const ProxyId&) const = default;
-};
+struct Proxy;
+// An id kept after remove() is rejected, even when its slot is reused.
+using ProxyId = SlotId<Proxy>;
 
 struct Proxy {
     Shape shape;
@@ -63,20 +60,16 @@ public:
     std::function<std::string(Handle)> describeOwner;
 
 private:
-    struct Slot {
+    struct Entry {
         Proxy proxy;
-        uint32_t generation = 1;
         int32_t treeId = -1;  // -1 while free or refused
         uint64_t sequence = 0;
-        bool live = false;
     };
 
-    Slot* find(ProxyId id);
     void place(uint32_t index, bool wasUsable);
 
     std::unique_ptr<b2DynamicTree> tree_;
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    SlotMap<ProxyId, Entry> entries_;
     uint64_t nextSequence_ = 0;
     mutable bool badCastLogged_ = false;
 };

@@ -1,6 +1,6 @@
 #include "engine/text/locale_list.h"
 
-#include <spdlog/spdlog.h>
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ LocaleList::LocaleList() : locales_{{"zh-Hans", "CN"}, {"en", "EN"}, {"ja", "JP"
 
 bool LocaleList::selectByIndex(int index) {
     if (index < 0 || static_cast<size_t>(index) >= locales_.size()) {
-        spdlog::warn("locales: no locale at index {} (list has {}), keeping \"{}\"", index, locales_.size(),
+        log().warn("locales: no locale at index {} (list has {}), keeping \"{}\"", index, locales_.size(),
                      selected());
         return false;
     }

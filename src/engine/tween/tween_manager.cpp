@@ -1,11 +1,11 @@
 #include "engine/tween/tween_manager.h"
 
-#include <spdlog/spdlog.h>
-
 #include <array>
 #include <cmath>
 #include <type_traits>
 #include <variant>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -78,14 +78,13 @@ void write(const Property& p, const Value& v) {
 
 float checkedDuration(float duration) {
     if (std::isfinite(duration) && duration >= 0) return duration;
-    spdlog::warn("tween duration {} is not a number of seconds >= 0; using 0", duration);
+    log().warn("tween duration {} is not a number of seconds >= 0; using 0", duration);
     return 0;
 }
 
 }  // namespace
 
 struct TweenManager::Record {
-    uint32_t generation = 1;
     bool running = false;
     bool started = false;
     Handle target;
@@ -153,33 +152,27 @@ Tween TweenManager::shake(Handle target, Getter<Vec3> get, Setter<Vec3> set, con
 
 Tween TweenManager::start(Start&& how) {
     if (!hasAccess(how.property)) {
-        spdlog::warn("tween refused: its getter or setter is empty");
+        log().warn("tween refused: its getter or setter is empty");
         return {};
     }
     if (!how.target) {
-        spdlog::warn("tween refused: it has no target");
+        log().warn("tween refused: it has no target");
         return {};
     }
     if (!isFinite(how.to)) {
-        spdlog::warn("tween refused: its end value is not finite");
+        log().warn("tween refused: its end value is not finite");
         return {};
     }
     ShakeSettings shake = how.shake ? *how.shake : ShakeSettings{};
     if (how.shake && !shake.strength.isFinite()) {
-        spdlog::warn("shake refused: its strength is not finite");
+        log().warn("shake refused: its strength is not finite");
         return {};
     }
 
-    uint32_t slot;
-    if (!free_.empty()) {
-        slot = free_.back();
-        free_.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(records_.size());
-        records_.push_back(std::make_unique<Record>());
-        free_.reserve(records_.size());  // recycling then never allocates
-    }
-    Record& r = *records_[slot];
+    const Tween::Id id = records_.insert();
+    std::unique_ptr<Record>& slot = records_[id.index];
+    if (!slot) slot = std::make_unique<Record>();
+    Record& r = *slot;
     r.running = true;
     r.target = how.target;
     r.property = std::move(how.property);
@@ -189,23 +182,22 @@ Tween TweenManager::start(Start&& how) {
     if (r.isShake) {
         shake.duration = r.duration;
         if (!(shake.randomness >= 0 && shake.randomness <= 180)) {
-            spdlog::warn("shake randomness {} is outside 0 to 180 degrees; using {}", shake.randomness,
+            log().warn("shake randomness {} is outside 0 to 180 degrees; using {}", shake.randomness,
                          shake.randomness > 180 ? 180 : 0);
             shake.randomness = shake.randomness > 180 ? 180 : 0;
         }
         if (double(shake.vibrato) * shake.duration > kMaxShakePoints)
-            spdlog::warn("shake of {} swings cut to {}", double(shake.vibrato) * shake.duration, kMaxShakePoints);
+            log().warn("shake of {} swings cut to {}", double(shake.vibrato) * shake.duration, kMaxShakePoints);
         r.snapping = shake.snapping;
         makeShakePath(shake, random_, r.path);
     }
-    running_.push_back(slot);
-    return Tween(this, slot, r.generation);
+    running_.push_back(id.index);
+    return Tween(this, id);
 }
 
-TweenManager::Record* TweenManager::find(uint32_t slot, uint32_t generation) const {
-    if (slot >= records_.size()) return nullptr;
-    Record* r = records_[slot].get();
-    return r->generation == generation && r->running ? r : nullptr;
+TweenManager::Record* TweenManager::find(Tween::Id id) const {
+    const std::unique_ptr<Record>* slot = records_.find(id);
+    return slot && (*slot)->running ? slot->get() : nullptr;
 }
 
 void TweenManager::begin(Record& r) {
@@ -272,7 +264,6 @@ void TweenManager::recycleEnded() {
             running_[kept++] = slot;
             continue;
         }
-        ++r.generation;
         r.started = false;
         r.property = Property{};
         r.onComplete = nullptr;
@@ -282,14 +273,14 @@ void TweenManager::recycleEnded() {
         r.loopsDone = 0;
         r.loopType = LoopType::Restart;
         r.ease = kDefaultEase;
-        free_.push_back(slot);
+        records_.erase(records_.idAt(slot));
     }
     running_.resize(kept);
 }
 
 void TweenManager::tick(float scaledDt) {
     if (!(std::isfinite(scaledDt) && scaledDt >= 0)) {
-        spdlog::warn("tween tick with scaled step {}; using 0", scaledDt);
+        log().warn("tween tick with scaled step {}; using 0", scaledDt);
         scaledDt = 0;
     }
     Pass pass(*this);
@@ -332,19 +323,19 @@ int TweenManager::completeAll() {
 }
 
 Tween& Tween::setEase(Ease ease) {
-    if (auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr) r->ease = ease;
+    if (auto* r = manager_ ? manager_->find(id_) : nullptr) r->ease = ease;
     return *this;
 }
 
 Tween& Tween::setLoops(int count, LoopType type) {
-    auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr;
+    auto* r = manager_ ? manager_->find(id_) : nullptr;
     if (!r) return *this;
     if (count != kEndlessLoops && count < 1) {
-        spdlog::warn("tween loop count {} is neither {} nor at least 1; playing once", count, kEndlessLoops);
+        log().warn("tween loop count {} is neither {} nor at least 1; playing once", count, kEndlessLoops);
         count = 1;
     }
     if (count == kEndlessLoops && r->duration <= 0) {
-        spdlog::warn("endless loops of a tween that lasts no time; playing once");
+        log().warn("endless loops of a tween that lasts no time; playing once");
         count = 1;
     }
     r->loops = count;
@@ -353,17 +344,17 @@ Tween& Tween::setLoops(int count, LoopType type) {
 }
 
 Tween& Tween::onComplete(std::function<void()> callback) {
-    if (auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr) r->onComplete = std::move(callback);
+    if (auto* r = manager_ ? manager_->find(id_) : nullptr) r->onComplete = std::move(callback);
     return *this;
 }
 
 void Tween::kill(bool complete) {
-    auto* r = manager_ ? manager_->find(slot_, generation_) : nullptr;
+    auto* r = manager_ ? manager_->find(id_) : nullptr;
     if (!r) return;
     TweenManager::Pass pass(*manager_);
     manager_->end(*r, complete);
 }
 
-bool Tween::isActive() const { return manager_ && manager_->find(slot_, generation_); }
+bool Tween::isActive() const { return manager_ && manager_->find(id_); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/base/slot_map.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/shake_path.h"
 
@@ -36,11 +37,10 @@ public:
 
 private:
     friend class TweenManager;
-    Tween(TweenManager* manager, uint32_t slot, uint32_t generation)
-        : manager_(manager), slot_(slot), generation_(generation) {}
+    using Id = SlotId<Tween>;
+    Tween(TweenManager* manager, Id id) : manager_(manager), id_(id) {}
     TweenManager* manager_ = nullptr;
-    uint32_t slot_ = 0;
-    uint32_t generation_ = 0;
+    Id id_;
 };
 
 class TweenManager {
@@ -84,16 +84,17 @@ private:
     struct Start;
 
     Tween start(Start&& how);
-    Record* find(uint32_t slot, uint32_t generation) const;
+    Record* find(Tween::Id id) const;
     void begin(Record& r);
     void advance(Record& r, float dt);
     void writeAt(Record& r, float eased);
     void end(Record& r, bool complete);
     void recycleEnded();
 
-    std::vector<std::unique_ptr<Record>> records_;  // stable addresses: callbacks may start tweens mid-pass
-    std::vector<uint32_t> running_;                 // in start order, so a later tween of a property wins
-    std::vector<uint32_t> free_;
+    // Stable addresses: callbacks may start tweens mid-pass. An ended record keeps its slot until it is
+    // recycled, so it reads inactive through its `running` flag meanwhile.
+    SlotMap<Tween::Id, std::unique_ptr<Record>> records_;
+    std::vector<uint32_t> running_;  // slot indices in start order, so a later tween of a property wins
     int passDepth_ = 0;  // ended records are recycled only once no pass walks running_
     std::mt19937 random_;
 };

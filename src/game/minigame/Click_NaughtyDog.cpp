@@ -30,7 +30,7 @@ void Click_NaughtyDog::onShow() {
 }
 
 void Click_NaughtyDog::ChangeDogShowTime() {
-    const MiniGame_findDog& game = *MiniGame_findDog::instance;
+    const MiniGame_findDog& game = MiniGame_findDog::instance.expect("Click_NaughtyDog: the dog-hunt game");
     const float base = game.isSpecialTime ? game.specialShowTime : game.defaultShowTime;
     showTime = base * dogtables::speedBand(game.getDogNum).factor;
     if (dogID == kGold) showTime = 2;

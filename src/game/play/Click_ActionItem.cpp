@@ -9,7 +9,7 @@ void Click_ActionItem::onStart() {
 }
 
 void Click_ActionItem::getActionItem() {
-    DataManager& live = *DataManager::instance;
+    DataManager& live = DataManager::instance.expect("Click_ActionItem: the stage state");
     const int i = index;  // checked by each array, which names a bad index as it is
     live.bagSlotFull[i] = true;
     live.bagSlotItem[i] = icon;

@@ -26,11 +26,12 @@ void ActionObj_ClickClickClick::ClickForNeedItem() {
     forEachBagMatch([this](std::size_t i) {
         showNextPicture();
         if (++currentClickNum != targetClickNum) return;
-        DataManager::instance->isUsingItem[i] = true;
+        DataManager::instance.expect("ActionObj_ClickClickClick: the stage state").isUsingItem[i] = true;
         showDoneLook();
         markDone();
     });
-    if (!DataManager::instance->haveUsingObject[static_cast<std::size_t>(index)] && actionItemNeed)
+    const DataManager& stage = DataManager::instance.expect("ActionObj_ClickClickClick: the stage state");
+    if (!stage.haveUsingObject[static_cast<std::size_t>(index)] && actionItemNeed)
         actionItemNeed->setActive(true);
 }
 

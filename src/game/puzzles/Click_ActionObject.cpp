@@ -26,18 +26,18 @@ void Click_ActionObject::showNotDoneLook() {
 }
 
 void Click_ActionObject::markDone() {
-    DataManager::instance->haveUsingObject[index] = true;
+    DataManager::instance.expect("Click_ActionObject: the stage state").haveUsingObject[index] = true;
     isDone = true;
 }
 
 void Click_ActionObject::completeWithTool(std::size_t slot) {
     showDoneLook();
-    DataManager::instance->isUsingItem[slot] = true;
+    DataManager::instance.expect("Click_ActionObject: the stage state").isUsingItem[slot] = true;
     markDone();
 }
 
 bool Click_ActionObject::notDoneStep() {
-    if (DataManager::instance->haveUsingObject[index]) return false;
+    if (DataManager::instance.expect("Click_ActionObject: the stage state").haveUsingObject[index]) return false;
     if (actionItemNeed) actionItemNeed->setActive(true);
     currentTips = notDoneTips;
     return true;

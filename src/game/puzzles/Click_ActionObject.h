@@ -58,7 +58,7 @@ protected:
 
 template <class F>
 void Click_ActionObject::forEachBagMatch(F&& onMatch) {
-    const DataManager& live = *DataManager::instance;
+    const DataManager& live = DataManager::instance.expect("Click_ActionObject: the stage state");
     for (std::size_t i = 0; i < live.actionItemName.size(); ++i)
         if (live.actionItemName[i] == checkName) onMatch(i);
 }

@@ -45,8 +45,8 @@ float DataManager::growPercent(int current, int max) {
 
 void DataManager::onStart() {
     instance = engine::Ref<DataManager>(this);
-    SceneData& registry = *SceneData::instance;
-    DataSaveManager& saves = *DataSaveManager::instance;
+    SceneData& registry = SceneData::instance.expect("DataManager: the scene registry");
+    DataSaveManager& saves = DataSaveManager::instance.expect("DataManager: the save-file manager");
     SceneIndex = registry.index;
     StageData& record = saves.stageData.dataList.at(static_cast<std::size_t>(SceneIndex));
     isUnlock = record.isUnlock;
@@ -89,8 +89,9 @@ void DataManager::onStart() {
 }
 
 void DataManager::restoreFromRecord() {
-    SceneData& registry = *SceneData::instance;
-    StageData& record = DataSaveManager::instance->stageData.dataList.at(static_cast<std::size_t>(SceneIndex));
+    SceneData& registry = SceneData::instance.expect("DataManager: the scene registry");
+    StageData& record = DataSaveManager::instance.expect("DataManager: the save-file manager")
+                             .stageData.dataList.at(static_cast<std::size_t>(SceneIndex));
     isFinish = record.isFinish;
     isUnlock = record.isUnlock;
     isPlay = record.isPlay;
@@ -118,7 +119,7 @@ void DataManager::restoreFromRecord() {
 // A save written by another version of the scene may not match its lists: fit it, and find each full bag
 // slot's icon again from the tool that fills that slot.
 void DataManager::fitRestoredArrays() {
-    SceneData& registry = *SceneData::instance;
+    SceneData& registry = SceneData::instance.expect("DataManager: the scene registry");
     const int s = SceneIndex;
     fit(onlyHavePart, registry.onlyPartItem.size(), "onlyHavePart", s);
     fit(havePart, registry.havePartItem.size(), "havePart", s);
@@ -140,7 +141,7 @@ void DataManager::fitRestoredArrays() {
 }
 
 void DataManager::AssignIndexForItem() {
-    SceneData& registry = *SceneData::instance;
+    SceneData& registry = SceneData::instance.expect("DataManager: the scene registry");
     for (const auto* list : {&registry.onlyPartItem, &registry.havePartItem, &registry.targetItem,
                              &registry.actionItem, &registry.actionObject})
         for (std::size_t i = 0; i < list->size(); ++i)

@@ -1,7 +1,6 @@
 #include "game/state/DataSaveManager.h"
 
-#include <spdlog/spdlog.h>
-
+#include "engine/base/log.h"
 #include "engine/core/registry.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
@@ -46,7 +45,7 @@ void DataSaveManager::initPlatformServices() {
 void DataSaveManager::removeStaleTempFiles() {
     try {
         int removed = engine::removeStaleTempFiles(savePath());
-        if (removed > 0) spdlog::info("save file: removed {} temporary file(s) of unfinished saves", removed);
+        if (removed > 0) engine::log().info("save file: removed {} temporary file(s) of unfinished saves", removed);
     } catch (const engine::StorageError&) {
         // No data folder: LoadData says so.
     }
@@ -57,7 +56,7 @@ void DataSaveManager::LoadData() {
     try {
         path = savePath();
     } catch (const engine::StorageError& e) {
-        spdlog::error("save file: {}; starting from first-run records", e.what());
+        engine::log().error("save file: {}; starting from first-run records", e.what());
         return useFirstRunRecords();
     }
     std::error_code ec;
@@ -72,10 +71,10 @@ void DataSaveManager::LoadData() {
         // StorageError or SaveFormatError: keep the player's file for inspection, never overwrite it.
         try {
             auto aside = engine::moveAside(path, "bad");
-            spdlog::error("save file {} is unusable ({}); kept it as {} and started from first-run records",
+            engine::log().error("save file {} is unusable ({}); kept it as {} and started from first-run records",
                           path.string(), e.what(), aside.string());
         } catch (const engine::StorageError& moveError) {
-            spdlog::error("save file {} is unusable ({}) and could not be kept aside ({}); "
+            engine::log().error("save file {} is unusable ({}) and could not be kept aside ({}); "
                           "started from first-run records", path.string(), e.what(), moveError.what());
         }
         return useFirstRunRecords();
@@ -83,7 +82,7 @@ void DataSaveManager::LoadData() {
     stageData = std::move(loaded);
     if (stageData.dataList.size() >= static_cast<std::size_t>(stageCount)) return;
 
-    spdlog::info("save file has {} stage records; adding stage 12 and writing it", stageData.dataList.size());
+    engine::log().info("save file has {} stage records; adding stage 12 and writing it", stageData.dataList.size());
     stageData.dataList.emplace_back();
     unlockWithAds(stageData.dataList.back());
     try {
@@ -109,13 +108,13 @@ void DataSaveManager::SaveData() {
     try {
         engine::writeTextFileAtomic(savePath(), text);
     } catch (const engine::StorageError& e) {
-        spdlog::error("save file not written: {}", e.what());
+        engine::log().error("save file not written: {}", e.what());
         throw;
     }
 }
 
 void DataSaveManager::GetCurrentData(int index) {
-    DataManager& live = *DataManager::instance;
+    DataManager& live = DataManager::instance.expect("DataSaveManager: the stage state");
     if (index < 0 || index >= static_cast<int>(stageData.dataList.size()))
         throw std::out_of_range("no stage record " + std::to_string(index));
     StageData& record = stageData.dataList[static_cast<std::size_t>(index)];
@@ -132,7 +131,7 @@ void DataSaveManager::GetCurrentData(int index) {
 void DataSaveManager::ResetStageKeepAds(int c, int t) {
     auto& records = stageData.dataList;
     if (c >= static_cast<int>(records.size()) || t >= static_cast<int>(records.size())) {
-        spdlog::error("cleaning: no stage record {} or {} among {}", c, t, records.size());
+        engine::log().error("cleaning: no stage record {} or {} among {}", c, t, records.size());
         return;
     }
     if (!records[c].isUnlock) return;

@@ -14,7 +14,8 @@ int ActionObj_AlienPlant::pictureFor(int growState) {
 
 void ActionObj_AlienPlant::AlienPlantDoneDo() {
     if (isDone) return;
-    if (DataManager::instance->currentPart >= needSunCanGrow) {  // counted, not spent
+    // Counted, not spent.
+    if (DataManager::instance.expect("ActionObj_AlienPlant: the stage state").currentPart >= needSunCanGrow) {
         currentTips = doneTips;
         garden::showPicture(*this, growAlienPlant, 0);
         markDone();
@@ -60,7 +61,7 @@ void ActionObj_AlienPlant::AlienPlantInitState() {
     garden::showPicture(*this, growAlienPlant, 3);
     if (!targetItem) return;
     const auto* target = targetItem->getComponent<BaseClickItem>();
-    const DataManager& live = *DataManager::instance;
+    const DataManager& live = DataManager::instance.expect("ActionObj_AlienPlant: the stage state");
     const bool found = target && target->index >= 0 &&
                        static_cast<std::size_t>(target->index) < live.haveTarget.size() &&
                        live.haveTarget[static_cast<std::size_t>(target->index)];

@@ -31,7 +31,7 @@ void ActionObj_SunFlower::SunflowerDoneDo() {
     forEachBagMatch([this](std::size_t i) {
         currentTips = doneTips;
         garden::showPicture(*this, growSunFlower, 0);
-        DataManager::instance->isUsingItem[i] = true;
+        DataManager::instance.expect("ActionObj_SunFlower: the stage state").isUsingItem[i] = true;
         markDone();
         StartGrowUp();
         garden::saveProgress(*this);
@@ -61,7 +61,7 @@ void ActionObj_SunFlower::finishGrowing() {
 void ActionObj_SunFlower::StartMakeSun() { startTask(makeSuns()); }
 
 engine::Routine ActionObj_SunFlower::makeSuns() {
-    const DataManager& live = *DataManager::instance;
+    const DataManager& live = DataManager::instance.expect("ActionObj_SunFlower: the stage state");
     const int flagged = static_cast<int>(std::count(live.onlyHavePart.begin(), live.onlyHavePart.end(), true) +
                                          std::count(live.havePart.begin(), live.havePart.end(), true));
     // Ten minus the suns taken so far. Held at 0 or more: a negative quota would never stop the production.
