@@ -112,8 +112,7 @@ const char* expected() {
 }
 
 void logWrongType(const std::string& where, const char* wanted, const Json& found) {
-    engine::log().warn("save file: {} should be {} but is {}; using its initial value", where, wanted,
-                       found.type_name());
+    engine::log().warn("save file: {} should be {} but is {}; using its initial value", where, wanted, found.type_name());
 }
 
 // Reads each field from its key of one JSON object; `where` names the object in log lines ("root",
@@ -176,64 +175,6 @@ private:
 }  // namespace
 
 std::string saveFileText(const DataList& root) {
-    // A tool name taken from scene data may hold bad UTF-8; replace it rather than fail the save.
-    return toJson(root).dump(4, ' ', false, Json::error_handler_t::replace);
-}
-
-StageData stageDataFromJson(const Json& j, const std::string& where) {
-    StageData r;
-    readField(j, "isFinish", r.isFinish, where);
-    readField(j, "isUnlock", r.isUnlock, where);
-    readField(j, "isPlayedAds", r.isPlayedAds, where);
-    readField(j, "isPlay", r.isPlay, where);
-    readField(j, "bagSlotFull", r.bagSlotFull, where);
-    readField(j, "bagSlotItem", r.bagSlotItem, where);
-    readField(j, "isUsingItem", r.isUsingItem, where);
-    readField(j, "actionItemName", r.actionItemName, where);
-    readField(j, "onlyHavePart", r.onlyHavePart, where);
-    readField(j, "havePart", r.havePart, where);
-    readField(j, "haveTarget", r.haveTarget, where);
-    readField(j, "haveAction", r.haveAction, where);
-    readField(j, "haveUsingObject", r.haveUsingObject, where);
-    readField(j, "currentPart", r.currentPart, where);
-    return r;
-}
-
-DataList dataListFromJson(const Json& j) {
-    if (!j.is_object()) throw SaveFormatError(std::string("the file holds ") + j.type_name() + ", not an object");
-    DataList root;
-    const std::string where = "root";
-    readField(j, "BGM", root.BGM, where);
-    readField(j, "FX", root.FX, where);
-    readField(j, "EAX", root.EAX, where);
-    readField(j, "scrollSpeed", root.scrollSpeed, where);
-    readField(j, "fullScreen", root.fullScreen, where);
-    readField(j, "languageID", root.languageID, where);
-    readField(j, "renderScale", root.renderScale, where);
-    readField(j, "renderScaleIndex", root.renderScaleIndex, where);
-    readField(j, "dogStageScore", root.dogStageScore, where);
-    readField(j, "getDogNum", root.getDogNum, where);
-    readField(j, "plantGrowState", root.plantGrowState, where);
-    // The garden indexes this by plant number, so it keeps its initial length.
-    const std::size_t plants = DataList{}.plantGrowState.size();
-    if (root.plantGrowState.size() != plants) {
-        engine::log().warn("save file: plantGrowState has {} entries, expected {}; fitted",
-                           root.plantGrowState.size(), plants);
-        root.plantGrowState.resize(plants);
-    }
-    auto stages = j.find("dataList");
-    if (stages == j.end()) return root;
-    if (!stages->is_array()) {
-        logWrongType("root.dataList", "an array", *stages);
-        return root;
-    }
-    for (std::size_t i = 0; i < stages->size(); ++i) {
-        const Json& item = (*stages)[i];
-        std::string name = "dataList[" + std::to_string(i) + "]";
-        if (!item.is_object()) throw SaveFormatError(name + " is " + item.type_name() + ", not a stage record");
-        root.dataList.push_back(stageDataFromJson(item, name));
-    }
-    return root;
     JsonTextWriter out;
     FieldWriter(out).writeRecord(root);
     return out.take();
