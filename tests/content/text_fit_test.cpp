@@ -161,7 +161,9 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         bubble.transform().setPosition({centre.x, centre.y, 0});
         const auto bubbleTexts = texts[kBubble];
         // The dog stage is a timed run: nothing in it speaks.
-        if (build != 11) EXPECT_FALSE(bubbleTexts.empty()) << where << ": no character or action object speaks";
+        if (build != 11) {
+            EXPECT_FALSE(bubbleTexts.empty()) << where << ": no character or action object speaks";
+        }
         auto* label = bubble.getComponentInChildren<engine::Text>(true);
         ASSERT_NE(label, nullptr);
         expectFits(*label, bubbleTexts, where + ", tip bubble");

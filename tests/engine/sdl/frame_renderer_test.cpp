@@ -78,7 +78,9 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
         frame.signature(eng, false);
         EXPECT_EQ(frame.textures().loads(), loads) << mirrored;
         SurfacePtr f = draw();
-        if (!mirrored) EXPECT_GT(frame.textures().loads(), loads);
+        if (!mirrored) {
+            EXPECT_GT(frame.textures().loads(), loads);
+        }
         const SDL_Color left = mirrored ? kGreen : kRed, right = mirrored ? kRed : kGreen;
         const std::vector<std::pair<SDL_Point, SDL_Color>> probes = {
             {{25, 55}, left}, {{35, 55}, right}, {{25, 65}, mirrored ? kWhite : kBlue}, {{150, 110}, mirrored ? kBlue : kWhite}};
