@@ -12,6 +12,7 @@
 #include "engine/core/loader.h"
 #include "engine/backends/sdl/frame_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "game/ui/UIManager.h"
@@ -98,7 +99,7 @@ protected:
         const std::string kept = label.text();
         for (const std::string& text : candidates) {
             label.setText(text);
-            const std::optional<engine::LabelLayout> laid = renderer->layoutLabel(eng, label);
+            const std::optional<engine::LabelLayout> laid = frames.layoutLabel(eng, label, renderer->text());
             ++checked;
             if (!laid) {
                 ADD_FAILURE() << where << " '" << label.gameObject().path() << "' is under no canvas";
@@ -127,6 +128,7 @@ protected:
 
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::FrameRenderer> renderer;
+    engine::FrameBuilder frames;
     int checked = 0;
 };
 
@@ -182,7 +184,7 @@ TEST_F(TextFitTest, TheTipBubblesTextIsInsideTheBubbleReadableAndDark) {
     auto* label = bubble.getComponentInChildren<engine::Text>(true);
     ASSERT_NE(label, nullptr);
     label->setText("A small brass key. What does it open?");
-    const std::optional<engine::LabelLayout> laid = renderer->layoutLabel(eng, *label);
+    const std::optional<engine::LabelLayout> laid = frames.layoutLabel(eng, *label, renderer->text());
     ASSERT_TRUE(laid);
     // The picture's world rectangle on screen: 100 pixels a world unit at the start view.
     const auto* picture = bubble.getComponent<engine::SpriteRenderer>();

@@ -3,12 +3,11 @@
 // picture (bars, round timers); the fraction is kept in 0..1 whatever is written, since game code writes
 // raw ratios into it.
 #include "engine/base/asset_ref.h"
+#include "engine/render/quad_style.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
-
-enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 template <class T>
 class TypeBuilder;

@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/core/object_tweens.h"
 #include "engine/ui/event_system.h"
+#include "game/play/Stages.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 
@@ -50,7 +51,7 @@ void CameraController::onStart() {
 }
 
 void CameraController::onStep() {
-    if (SceneData::instance && SceneData::instance->index == 8) return;
+    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
     if (!virtualCamera) return;
     engine::Input& in = engine().service<engine::Input>();
     const int count = in.touchCount();

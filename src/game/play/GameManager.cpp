@@ -22,6 +22,7 @@
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
+#include "game/play/Stages.h"
 #include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/Click_Enemy.h"
@@ -31,39 +32,19 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kFirstPass{"targetItem", "onlyPart", "enemy", "dog", "actionObject", "actionItem"};
-constexpr std::array<std::string_view, 2> kSecondPass{"haveTips", "justShake"};
-
-struct Unlock {
-    int cleared;
-    int unlock[2];      // -1: none
-    int playedAds[2];   // -1: none
-};
-// What a clear sets in the records of other stages; nothing is ever cleared by it.
-constexpr std::array<Unlock, 8> kUnlockGraph{{{0, {1, -1}, {-1, -1}},
-                                              {1, {2, -1}, {-1, -1}},
-                                              {2, {3, 10}, {10, -1}},
-                                              {3, {4, 11}, {-1, -1}},
-                                              {4, {5, -1}, {-1, -1}},
-                                              {5, {6, 9}, {-1, -1}},
-                                              {6, {7, -1}, {7, -1}},
-                                              {7, {8, -1}, {8, -1}}}};
+// The part pop-up of each stage, as an index into partShows; a stage past the end shows the first.
+constexpr std::array<std::size_t, stages::kCount> kPartShowOfStage{0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 5};
 
 void applyUnlockGraph(int cleared, DataList& root) {
-    for (const Unlock& u : kUnlockGraph) {
+    for (const stages::Unlock& u : stages::kUnlockGraph) {
         if (u.cleared != cleared) continue;
-        auto record = [&](int s) -> StageData* {
-            if (s < 0) return nullptr;
-            if (static_cast<size_t>(s) >= root.dataList.size()) {
-                engine::log().error("GameManager: no stage record {} to unlock after stage {}", s, cleared);
-                return nullptr;
-            }
-            return &root.dataList[static_cast<size_t>(s)];
-        };
-        for (int s : u.unlock)
-            if (StageData* r = record(s)) r->isUnlock = true;
-        for (int s : u.playedAds)
-            if (StageData* r = record(s)) r->isPlayedAds = true;
+        if (u.opens < 0 || static_cast<size_t>(u.opens) >= root.dataList.size()) {
+            engine::log().error("GameManager: no stage record {} to unlock after stage {}", u.opens, cleared);
+            continue;
+        }
+        StageData& record = root.dataList[static_cast<size_t>(u.opens)];
+        record.isUnlock = true;
+        if (u.withoutAd) record.isPlayedAds = true;
     }
 }
 
@@ -122,40 +103,34 @@ void GameManager::ClickMouse() {
         takeAt(&PoolManager::effectForTouchPool, touchEffect, {p.x, p.y, 0});
         return;
     }
-    if (!dispatchFirstPass(hits)) dispatchSecondPass(hits);
+    if (!dispatch(TapPass::First, hits)) dispatch(TapPass::Second, hits);
 }
 
-bool GameManager::dispatchFirstPass(int hits) {
+const std::array<GameManager::TapHandler, 8> GameManager::kTapHandlers{{
+    {"targetItem", TapPass::First, &GameManager::ItemTargetItem},
+    {"onlyPart", TapPass::First, &GameManager::ItemOnlyPart},
+    {"enemy", TapPass::First, &GameManager::ItemEnemy},
+    {"dog", TapPass::First, &GameManager::ItemDog},
+    {"actionObject", TapPass::First, &GameManager::ItemActionObject},
+    {"actionItem", TapPass::First, &GameManager::ItemActionItem},
+    {"haveTips", TapPass::Second, &GameManager::ItemHaveTips},
+    {"justShake", TapPass::Second, &GameManager::ItemJustShake},
+}};
+
+const GameManager::TapHandler* GameManager::handlerOf(std::string_view tag) {
+    for (const TapHandler& h : kTapHandlers)
+        if (h.tag == tag) return &h;
+    return nullptr;
+}
+
+bool GameManager::dispatch(TapPass pass, int hits) {
     for (int h = 0; h < hits; ++h) {
         engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
         if (!c) continue;
-        const std::string& tag = c->gameObject().tag;
-        for (std::string_view wanted : kFirstPass) {
-            if (tag != wanted) continue;
-            touchTargetItem = &c->gameObject();
-            if (wanted == "targetItem") ItemTargetItem();
-            else if (wanted == "onlyPart") ItemOnlyPart();
-            else if (wanted == "enemy") ItemEnemy();
-            else if (wanted == "dog") ItemDog();
-            else if (wanted == "actionObject") ItemActionObject();
-            else ItemActionItem();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool GameManager::dispatchSecondPass(int hits) {
-    for (int h = 0; h < hits; ++h) {
-        engine::Collider2D* c = engine::Physics2D::colliderOf(hitsCast[static_cast<size_t>(h)]);
-        if (!c) continue;
-        const std::string& tag = c->gameObject().tag;
-        if (tag != kSecondPass[0] && tag != kSecondPass[1]) continue;
+        const TapHandler* handler = handlerOf(c->gameObject().tag);
+        if (!handler || handler->pass != pass) continue;
         touchTargetItem = &c->gameObject();
-        if (tag == kSecondPass[0])
-            ItemHaveTips();
-        else
-            ItemJustShake();
+        (this->*handler->handle)();
         return true;
     }
     return false;
@@ -279,7 +254,7 @@ void GameManager::ItemActionObject() {
             if (showItemEffect) showItemEffect->setActive(false);
         }
     }
-    if (stage() != 10) CheckFinish();
+    if (stage() != stages::kDog) CheckFinish();
 }
 
 void GameManager::ItemActionItem() {
@@ -333,15 +308,8 @@ void GameManager::ItemJustShake() {
 }
 
 const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
-    switch (s) {
-        case 7:
-        case 8: return partShows[1];
-        case 9: return partShows[2];
-        case 10: return partShows[3];
-        case 11: return partShows[4];
-        case 12: return partShows[5];
-        default: return partShows[0];
-    }
+    const bool listed = s >= 0 && static_cast<size_t>(s) < kPartShowOfStage.size();
+    return partShows[listed ? kPartShowOfStage[static_cast<size_t>(s)] : 0];
 }
 
 engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
@@ -360,13 +328,13 @@ void GameManager::GetPart(engine::GameObject& showPosition) {
     ++live->currentPart;
     const engine::Vec3 at = showPosition.transform().position();
     engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
-    if (stage() == ChangeStateImg::kRepairStage) {
+    if (stage() == stages::kRepair) {
         if (ChangeStateImg* repair = ChangeStateImg::Instance.get())
             repair->ChangeImgForRepair(live->currentPart);
         else
             engine::warnOnce("GameManager: stage 7 has no repair picture (ChangeStateImg) to move on");
     }
-    if (stage() == 10)
+    if (stage() == stages::kDog)
         GetEffectForDog(showPosition);
     else
         GetEffect(showPosition);
@@ -388,7 +356,7 @@ void GameManager::CheckFinish() {
     DataManager* live = DataManager::instance.get();
     if (!live) return;
     const int s = stage();
-    if (s == 10) return keepDogStageResult(*live);
+    if (s == stages::kDog) return keepDogStageResult(*live);
     bool allTargets = live->haveTarget.size() > 0;
     for (size_t i = 0; i < live->haveTarget.size(); ++i) allTargets = allTargets && live->haveTarget[i];
     if (!allTargets || live->currentPart != live->maxPart) return;

@@ -5,6 +5,7 @@
 // cast order decides. It also counts parts, runs the stage-clear test and shows the tap's small answers.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/camera/camera.h"
 #include "engine/base/asset_ref.h"
@@ -27,6 +28,17 @@ class GameManager : public engine::Component {
 public:
     static inline engine::Ref<GameManager> Instance;
 
+    // Which pass a tag's hits are handled in: any hit of the first beats every hit of the second.
+    enum class TapPass { First, Second };
+    struct TapHandler {
+        std::string_view tag;
+        TapPass pass;
+        void (GameManager::*handle)();
+    };
+    // Every tag a tap can act on; hits with any other tag are passed over.
+    static const std::array<TapHandler, 8> kTapHandlers;
+    static const TapHandler* handlerOf(std::string_view tag);
+
     engine::Ref<SceneData> sceneData;
     engine::Ref<Target> target;
     int itemLayerMask = 0;
@@ -48,8 +60,7 @@ protected:
     void onStep() override { ClickMouse(); }
 
 private:
-    bool dispatchFirstPass(int hits);
-    bool dispatchSecondPass(int hits);
+    bool dispatch(TapPass pass, int hits);
 
     void ItemTargetItem();
     void ItemOnlyPart();
@@ -61,7 +72,7 @@ private:
     void ItemJustShake();
 
     void GetPart(engine::GameObject& showPosition);
-    // Stage 10's clear test: finished, the best run kept when beaten, saved, the result panel opened.
+    // The dog stage's clear test: finished, the best run kept when beaten, saved, the result panel opened.
     void keepDogStageResult(DataManager& live);
     void ShakeBody();
     void GetTips(const std::string& tips, engine::GameObject& showPosition);

@@ -2,6 +2,7 @@
 
 #include "engine/core/codecs.h"
 #include "engine/base/log.h"
+#include "game/play/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 
@@ -17,7 +18,7 @@ void ChangeStateImg::onStart() {
 engine::Routine ChangeStateImg::applyRestoredCount() {
     co_await engine::waitSeconds(kRestoreDelay);
     if (!DataManager::instance || !SceneData::instance) co_return;
-    if (SceneData::instance->index == kRepairStage) ChangeImgForRepair(DataManager::instance->currentPart);
+    if (SceneData::instance->index == stages::kRepair) ChangeImgForRepair(DataManager::instance->currentPart);
 }
 
 void ChangeStateImg::ChangeImgForRepair(int currentPart) {

@@ -13,7 +13,6 @@
 class ChangeStateImg : public engine::Component {
 public:
     static inline engine::Ref<ChangeStateImg> Instance;
-    static constexpr int kRepairStage = 7;
     static constexpr float kRestoreDelay = 1.25f;
 
     std::vector<engine::AssetRef<engine::Sprite>> stateImg;

@@ -3,17 +3,12 @@
 #include "engine/core/codecs.h"
 #include "engine/base/log.h"
 #include "game/play/GameManager.h"
+#include "game/play/Stages.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/TipBox.h"
-
-namespace {
-// The suns that stage 12's sunflowers make count as parts but have no flag.
-constexpr int kSunParts = 10;
-constexpr int kGardenStage = 12;
-}  // namespace
 
 void NeedTipsEffect::onStart() {
     // The tip box is a direct child of the button's grandparent (the HUD).
@@ -45,11 +40,11 @@ bool NeedTipsEffect::nothingLeftToFind() const {
     const DataManager* live = DataManager::instance.get();
     if (!live) return true;
     if (live->maxPart == live->currentPart) return true;
-    if (SceneData::instance && SceneData::instance->index == kGardenStage) {
+    if (SceneData::instance && SceneData::instance->index == stages::kGarden) {
         int flagged = 0;
         for (bool got : live->onlyHavePart) flagged += got ? 1 : 0;
         for (bool got : live->havePart) flagged += got ? 1 : 0;
-        if (live->maxPart == flagged + kSunParts) return true;
+        if (live->maxPart == flagged + stages::kGardenSuns) return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "game/play/BaseClickItem.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/GameManager.h"
+#include "game/play/Stages.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/garden/GardenStateController.h"
 #include "game/state/DataSaveManager.h"
@@ -62,7 +63,7 @@ void DataManager::onStart() {
 
     maxPart = static_cast<int>(havePart.size() + onlyHavePart.size());
     currentPart = 0;
-    if (SceneIndex == 12) maxPart += 10;  // the suns that the garden's sunflowers make
+    if (SceneIndex == stages::kGarden) maxPart += stages::kGardenSuns;
 
     AssignIndexForItem();
 
@@ -80,7 +81,7 @@ void DataManager::onStart() {
             }
             if (storyObject) storyObject->setActive(true);
         }
-        if (registry.index == 12) setUpGarden();
+        if (registry.index == stages::kGarden) setUpGarden();
     }
     if (UITarget) UITarget->InitTargetInfo();
     // A clear whose save was lost (or a file from a build that lost it) is found again here.

@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
+#include "game/play/Stages.h"
 #include "game/services/SdkManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr int stageCount = 13;
+constexpr int stageCount = stages::kCount;
 // Builds before stage 12 existed wrote this many records; fewer means the file is not ours.
-constexpr int oldBuildStageCount = 12;
+constexpr int oldBuildStageCount = stages::kGarden;
 
 void unlockWithAds(StageData& record) {
     record.isUnlock = true;
@@ -100,7 +101,7 @@ void DataSaveManager::useFirstRunRecords() {
 
 void DataSaveManager::InitStageDataList() {
     for (int i = 0; i < stageCount; ++i) stageData.dataList.emplace_back();
-    for (int stage : {0, 1, 12}) unlockWithAds(stageData.dataList[stage]);
+    for (int stage : stages::kOpenFromStart) unlockWithAds(stageData.dataList[stage]);
 }
 
 void DataSaveManager::SaveData() {
@@ -144,13 +145,12 @@ void DataSaveManager::ResetStageKeepAds(int c, int t) {
 
 void DataSaveManager::CleanData() {
     for (int i = 0; i < static_cast<int>(stageData.dataList.size()); ++i) ResetStageKeepAds(i, i);
-    ResetStageKeepAds(2, 10);
-    ResetStageKeepAds(3, 11);
-    ResetStageKeepAds(5, 9);
+    for (const stages::Unlock& u : stages::kUnlockGraph)
+        if (stages::opensSideStage(u)) ResetStageKeepAds(u.cleared, u.opens);
     auto& records = stageData.dataList;
     if (records.size() >= static_cast<std::size_t>(stageCount) && records[0].isUnlock) {
-        records[12] = StageData{};
-        unlockWithAds(records[12]);
+        records[stages::kGarden] = StageData{};
+        unlockWithAds(records[stages::kGarden]);
     }
     stageData.plantGrowState = DataList{}.plantGrowState;
     SaveData();

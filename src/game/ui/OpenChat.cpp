@@ -5,13 +5,12 @@
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
+#include "game/play/Stages.h"
 #include "game/state/SceneData.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/UIManager.h"
 
 namespace {
-
-constexpr int kStages = 13;
 
 int stageNumber() { return SceneData::instance ? SceneData::instance->index : -1; }
 
@@ -20,7 +19,7 @@ int stageNumber() { return SceneData::instance ? SceneData::instance->index : -1
 void OpenChat::onStart() {
     startChatBlock.clear();
     endChatBlock.clear();
-    for (int i = 0; i < kStages; ++i) {
+    for (int i = 0; i < stages::kCount; ++i) {
         startChatBlock.push_back(fmt::format("StartChat{:02}", i));
         endChatBlock.push_back(fmt::format("EndChat{:02}", i));
     }
@@ -47,7 +46,7 @@ void OpenChat::OpenStartChatUI() {
 void OpenChat::OpenEndChatUI() {
     runIfPresent(endChatBlock);
     if (!UIManager::Instance) return;
-    UIManager::Instance->ClosePanel(stageNumber() == 10 ? UIManager::UIDogStagePass : UIManager::UIPassStage);
+    UIManager::Instance->ClosePanel(stageNumber() == stages::kDog ? UIManager::UIDogStagePass : UIManager::UIPassStage);
     UIManager::Instance->OpenPanel(UIManager::UIChooseStageMenu);  // over the running dialogue
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"
+#include "game/play/Stages.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/SceneData.h"
 
@@ -28,7 +29,7 @@ void PassStage::onShow() {
 void PassStage::BnForOpenChat() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click01();
     if (openChat) {
-        if (SceneData::instance && SceneData::instance->index == 8)
+        if (SceneData::instance && SceneData::instance->index == stages::kBoss)
             openChat->OpenTheEndChatUI();
         else
             openChat->OpenEndChatUI();

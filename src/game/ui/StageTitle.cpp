@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/minigame/MiniGame_findDog.h"
+#include "game/play/Stages.h"
 #include "game/state/SceneData.h"
 
 void StageTitle::PlayTitleFade() {
@@ -11,7 +12,7 @@ void StageTitle::PlayTitleFade() {
 }
 
 void StageTitle::CloseThisUI() {
-    if (SceneData::instance && SceneData::instance->index == 10) {
+    if (SceneData::instance && SceneData::instance->index == stages::kDog) {
         if (MiniGame_findDog* game = MiniGame_findDog::instance.get())
             game->isPause = false;
         else

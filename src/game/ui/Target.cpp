@@ -7,12 +7,13 @@
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "game/play/Click_TargetItem.h"
+#include "game/play/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 #include "game/ui/Target_ItemInfo.h"
 
 std::string Target::partText(int stage, int currentPart, int maxPart) {
-    if (stage != 7) return fmt::format("{}/{}", currentPart, maxPart);
+    if (stage != stages::kRepair) return fmt::format("{}/{}", currentPart, maxPart);
     // A stage without parts would divide by zero; it shows no progress.
     const double percent = maxPart > 0 ? static_cast<double>(currentPart) / maxPart * 100.0 : 0.0;
     const double rounded = std::nearbyint(percent * 10.0) / 10.0;  // to nearest, ties to even

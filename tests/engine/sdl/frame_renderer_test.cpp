@@ -1,6 +1,7 @@
 #include "engine/backends/sdl/frame_renderer.h"
 
 #include "engine/core/engine.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/input/input.h"
 #include "engine/render/light2d.h"
 #include "engine/render/particle_system.h"
@@ -39,12 +40,13 @@ protected:
     }
     ~FrameRendererTest() override { RenderSettings::setRenderScale(1); }
     SurfacePtr draw() {
-        frame.draw(eng, false);
+        frame.draw(builder.build(eng, false));
         return CanvasTest::frame();
     }
     SDL_Color at(SDL_Surface* s, int x, int y) const { return sdl_testing::pixelAt(s, x, y); }
 
     Engine eng;
+    FrameBuilder builder;
     FrameRenderer frame{renderer()};
 };
 
@@ -75,7 +77,7 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
         plain.getComponent<SpriteRenderer>()->flipX = mirrored;
         eng.step(1.0 / 60);
         const int loads = frame.textures().loads();
-        frame.signature(eng, false);
+        frameSignature(builder.build(eng, false));
         EXPECT_EQ(frame.textures().loads(), loads) << mirrored;
         SurfacePtr f = draw();
         if (!mirrored) {

@@ -69,7 +69,7 @@ TEST_F(TextRendererTest, TextIsDrawnInsideItsBox) {
 // A caption that may not wrap shrinks until it fits, drawn inside its box; the least size is a floor.
 TEST_F(TextRendererTest, AShrinkingCaptionComesDownToFitItsBoxOnOneLine) {
     const auto caption = lines({{{"Watch to Unlock", kWhiteText}}});
-    const SDL_FPoint box{100, 30};
+    const Vec2 box{100, 30};
     const TextStyle plain{.pixelSize = 24, .wrap = false};
     const TextLayout overflowing = text.layout(caption, box, plain);
     ASSERT_GT(overflowing.size.x, box.x);

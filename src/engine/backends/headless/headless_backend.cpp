@@ -52,7 +52,7 @@ bool HeadlessBackend::captureScreen(const std::string& pngFile, std::string& err
         }
         frame_ = std::make_unique<FrameRenderer>(canvas_->renderer());
     }
-    frame_->draw(*shown_, false);
+    frame_->draw(builder_.build(*shown_, false));
     if (!saveScreenshot(canvas_->renderer(), pngFile)) {
         error = "cannot write " + pngFile + " (see the log)";
         return false;

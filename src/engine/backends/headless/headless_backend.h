@@ -5,6 +5,7 @@
 // the desktop's software renderer, the same pixels a window drawing in software shows.
 #include <memory>
 
+#include "engine/frame/frame_builder.h"
 #include "engine/platform/backend.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ private:
     bool quit_ = false;
     Engine* shown_ = nullptr;  // whose state the last present showed; it outlives every capture
     std::unique_ptr<SdlWindow> canvas_;
+    FrameBuilder builder_;
     std::unique_ptr<FrameRenderer> frame_;
 };
 

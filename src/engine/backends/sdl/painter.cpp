@@ -64,11 +64,6 @@ float pixelsPerDrawingUnit(SDL_Renderer* renderer) {
 }
 
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style) {
-    if (recording_) {
-        recording_->addAll(texture, rect.x, rect.y, rect.w, rect.h, style.rotationDegrees, style.flipX, style.flipY,
-                           style.tint, int(style.fill), style.fillAmount, style.fillReversed, int(style.blend));
-        return;
-    }
     if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
     float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
     if (!(amount > 0)) return;
@@ -162,7 +157,6 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
 }
 
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
-    if (recording_) return recording_->addAll(rect.x, rect.y, rect.w, rect.h, color, int(blend));
     if (!drawable(rect)) return;
     SDL_Color c = toSdlColor(color);
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
@@ -172,7 +166,6 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
 }
 
 void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
-    if (recording_) return recording_->addAll(centre.x, centre.y, radius, color, intensity);
     if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
     if (!disc_) {
         // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
@@ -189,7 +182,6 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
 }
 
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
-    if (recording_) return recording_->addAll(centre.x, centre.y, radius, color);
     if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
     if (!dot_) {
         // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
@@ -231,7 +223,6 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
 }
 
 void Painter::drawColorGrade(const ColorGrade& grade) {
-    if (recording_) return recording_->addAll(grade.tint, grade.brightness, grade.saturation, grade.vignette);
     SDL_FRect screen = screenRect();
     if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
     float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;

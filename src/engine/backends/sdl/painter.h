@@ -1,26 +1,10 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
-#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
-#include "engine/ui/image.h"
+#include "engine/render/quad_style.h"
 
 namespace engine {
-
-enum class BlendMode { Alpha, Additive, Multiply };
-
-struct QuadStyle {
-    float rotationDegrees = 0;  // clockwise on screen, about the rectangle's centre
-    bool flipX = false;
-    bool flipY = false;
-    Color tint{1, 1, 1, 1};  // multiplies the picture; alpha is opacity
-    FillMethod fill = FillMethod::None;
-    float fillAmount = 1;  // 0..1, clamped
-    // Horizontal fills grow from the left, vertical from the bottom, radial clockwise from the top;
-    // reversed: from the right, from the top, counter-clockwise.
-    bool fillReversed = false;
-    BlendMode blend = BlendMode::Alpha;
-};
 
 // Real pixels per drawing unit under the renderer's scale: pictures are rasterised at shown size times this.
 float pixelsPerDrawingUnit(SDL_Renderer* renderer);
@@ -37,8 +21,6 @@ public:
     void drawDot(SDL_FPoint centre, float radius, Color color);
     // Over the whole drawing area; draw it last.
     void drawColorGrade(const ColorGrade& grade);
-    // While set, draw calls go into the signature instead of onto the renderer.
-    void record(FrameSignature* signature) { recording_ = signature; }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
@@ -47,7 +29,6 @@ private:
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
-    FrameSignature* recording_ = nullptr;
     TexturePtr disc_;
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their

@@ -10,7 +10,6 @@
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/ui/cursor.h"
 
 namespace engine {
 
@@ -141,11 +140,12 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 // costs its game logic only, not a full redraw every frame.
 void SdlBackend::present(Engine& engine) {
     shown_ = &engine;
-    drawCursor_ = cursor_.apply(engine.service<Cursor>());
-    const uint64_t signature = frame_->signature(engine, drawCursor_);
+    drawCursor_ = cursor_.apply(cursorPicture(engine));
+    const DrawFrame& frame = builder_.build(engine, drawCursor_);
+    const uint64_t signature = frameSignature(frame);
     if (!redraw_ && presented_ > 0 && signature == shownSignature_) return;
     if (presented_ == 0) startupMark("scene and its assets loaded");
-    frame_->draw(engine, drawCursor_);
+    frame_->draw(frame);
     window_->present();
     if (presented_ == 0) startupMark("first frame shown");
     shownSignature_ = signature;
@@ -158,7 +158,7 @@ bool SdlBackend::captureScreen(const std::string& pngFile, std::string& error) {
         error = "no frame has been shown yet";
         return false;
     }
-    frame_->draw(*shown_, drawCursor_);
+    frame_->draw(builder_.build(*shown_, drawCursor_));
     if (!saveScreenshot(window_->renderer(), pngFile)) {
         error = "cannot read the frame or write " + pngFile + " (see the log)";
         return false;

@@ -13,6 +13,7 @@
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/sound_player.h"
 #include "engine/backends/sdl/system_cursor.h"
+#include "engine/frame/frame_builder.h"
 #include "engine/platform/backend.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlWindow> window_;
+    FrameBuilder builder_;
     std::unique_ptr<FrameRenderer> frame_;
     SdlInput input_;
     FramePacer pacer_{kDefaultFrameRate};

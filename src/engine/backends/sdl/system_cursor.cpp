@@ -4,16 +4,15 @@
 
 #include "engine/backends/sdl/texture_cache.h"
 #include "engine/base/log.h"
-#include "engine/ui/cursor.h"
 
 namespace engine {
 
-bool SystemCursor::apply(const Cursor& cursor) {
-    const std::string& path = cursor.sprite().path();
-    if (applied_ && path == path_ && cursor.hotSpot() == hotSpot_) return drawn_;
+bool SystemCursor::apply(const CursorPicture& picture) {
+    const std::string& path = picture.path;
+    if (applied_ && path == path_ && picture.hotSpot == hotSpot_) return drawn_;
     applied_ = true;
     path_ = path;
-    hotSpot_ = cursor.hotSpot();
+    hotSpot_ = picture.hotSpot;
     system_ = drawn_ = false;
     if (path.empty()) {
         SDL_SetCursor(SDL_GetDefaultCursor());
@@ -21,16 +20,10 @@ bool SystemCursor::apply(const Cursor& cursor) {
         SDL_ShowCursor(SDL_ENABLE);
         return false;
     }
-    const Sprite* sprite = nullptr;
-    try {
-        sprite = cursor.sprite().get();
-    } catch (const std::exception& e) {
-        warnOnce(std::string("cursor picture not shown: ") + e.what());
-    }
-    if (sprite && make(sprite->path(), hotSpot_, sprite->widthPx(), sprite->heightPx())) {
+    if (picture.readable && make(picture.path, hotSpot_, picture.width, picture.height)) {
         system_ = true;
     } else {
-        drawn_ = sprite != nullptr;
+        drawn_ = picture.readable;
     }
     SDL_ShowCursor(drawn_ ? SDL_DISABLE : SDL_ENABLE);
     return drawn_;

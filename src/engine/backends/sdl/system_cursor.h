@@ -4,11 +4,9 @@
 #include <string>
 
 #include "engine/backends/sdl/sdl_handles.h"
-#include "engine/base/math.h"
+#include "engine/frame/frame_builder.h"
 
 namespace engine {
-
-class Cursor;
 
 class SystemCursor {
 public:
@@ -17,7 +15,7 @@ public:
     SystemCursor& operator=(const SystemCursor&) = delete;
 
     // Applies the picture when it changed. True when the frame must draw the picture itself.
-    bool apply(const Cursor& cursor);
+    bool apply(const CursorPicture& picture);
     bool shownBySystem() const { return system_; }
 
 private:

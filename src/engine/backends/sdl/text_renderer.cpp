@@ -140,27 +140,16 @@ int TextRenderer::fittedSize(const std::vector<TextLine>& source, SDL_FPoint box
     return fitted_.emplace(std::move(key), px).first->second;
 }
 
-TextLayout TextRenderer::layout(const std::vector<TextLine>& source, SDL_FPoint box, const TextStyle& style) {
+TextLayout TextRenderer::layout(const std::vector<TextLine>& source, Vec2 box, const TextStyle& style) {
     TextLayout out;
-    out.pixelSize = style.shrinkToFit ? fittedSize(source, box, style) : style.pixelSize;
+    out.pixelSize = style.shrinkToFit ? fittedSize(source, {box.x, box.y}, style) : style.pixelSize;
     out.lines = &linesFor(source, box.x, out.pixelSize, style.wrap);
-    out.size = measure(*out.lines, out.pixelSize);
+    const SDL_FPoint size = measure(*out.lines, out.pixelSize);
+    out.size = {size.x, size.y};
     return out;
 }
 
 void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
-    if (recording_) {
-        recording_->addAll(box.x, box.y, box.w, box.h, style.pixelSize, int(style.horizontal), int(style.vertical),
-                           style.color, style.wrap, style.shrinkToFit, style.minPixelSize);
-        for (const TextLine& line : source) {
-            recording_->add(int(line.runs.size()));
-            for (const TextRun& r : line.runs) {
-                recording_->add(r.text);
-                recording_->add(r.color.value_or(Color{-1, -1, -1, -1}));
-            }
-        }
-        return;
-    }
     if (source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
     const int pixelSize = style.shrinkToFit ? fittedSize(source, {box.w, box.h}, style) : style.pixelSize;
     int px = rasterSize(pixelSize);

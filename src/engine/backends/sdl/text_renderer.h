@@ -8,34 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/sdl/frame_signature.h"
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_style.h"
 
 namespace engine {
 
-enum class HorizontalAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
-
-struct TextStyle {
-    int pixelSize = 24;  // in drawing coordinates
-    HorizontalAlign horizontal = HorizontalAlign::Left;
-    VerticalAlign vertical = VerticalAlign::Top;
-    Color color{1, 1, 1, 1};  // of runs without a colour of their own; its alpha fades every run
-    bool wrap = true;          // lines wider than the box break
-    bool shrinkToFit = false;  // the size comes down, to minPixelSize at least, until the block fits the box
-    int minPixelSize = 1;
-};
-
-// How a block of text comes out in a box: the size it is drawn at, its lines and its extent.
-struct TextLayout {
-    int pixelSize = 0;
-    const std::vector<TextLine>* lines = nullptr;  // valid until the next layout or draw
-    SDL_FPoint size{0, 0};
-};
-
-class TextRenderer {
+class TextRenderer final : public TextMeasure {
 public:
     // Covers Chinese, Japanese and Latin in one face.
     static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -52,10 +32,7 @@ public:
     void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
     // Width and height of the block in drawing coordinates.
     SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
-    TextLayout layout(const std::vector<TextLine>& lines, SDL_FPoint box, const TextStyle& style);
-
-    // While set, text goes into the signature instead of onto the renderer.
-    void record(FrameSignature* signature) { recording_ = signature; }
+    TextLayout layout(const std::vector<TextLine>& lines, Vec2 box, const TextStyle& style) override;
 
     std::size_t cachedRuns() const { return runs_.size(); }
     int renders() const { return renders_; }
@@ -76,7 +53,6 @@ private:
     float rasterScale() const;
 
     SDL_Renderer* renderer_;
-    FrameSignature* recording_ = nullptr;
     std::vector<char> fontData_;
     int face_;
     int renders_ = 0;

@@ -11,12 +11,13 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/play/Stages.h"
 #include "game/puzzles/Click_ActionObject.h"
 
 class ActionObj_SunFlower : public Click_ActionObject {
 public:
     static inline const std::string kSunTemplate = "Prefabs/Common_target/get_sunPowe_01_putPool";
-    static constexpr int kSunsPerStage = 10;
+    static constexpr int kSunsPerStage = stages::kGardenSuns;
     static constexpr int kSunIntervalMs = 5000;
 
     std::string finTips;

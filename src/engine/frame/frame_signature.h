@@ -1,6 +1,6 @@
 #pragma once
-// A fingerprint of one frame's drawing: the painter and the text renderer feed it every draw call's
-// arguments instead of drawing. Two equal fingerprints mean the same picture, so an unchanged frame need not
+// A fingerprint of one frame's drawing: frameSignature feeds it every draw request's fields.
+// Two equal fingerprints mean the same picture, so an unchanged frame need not
 // be drawn and shown again (most of an idle stage's cost in software rendering).
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl/canvas_painter.h"
+#include "engine/frame/canvas_requests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,33 +31,34 @@ TextStyle styleOf(const Text& text, float pixelsPerUnit, Color tint) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer, Painter& painter, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), painter_(painter), textures_(textures), text_(text) {}
-
-void CanvasPainter::draw(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+void CanvasRequests::add(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing, DrawLayer layer, DrawFrame& out) {
     enter(root, screen, worldToDrawing);
-    drawTree(root.gameObject(), Color{1, 1, 1, 1});
+    out_ = &out;
+    layer_ = layer;
+    addTree(root.gameObject(), Color{1, 1, 1, 1});
+    out_ = nullptr;
 }
 
-void CanvasPainter::enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+void CanvasRequests::enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
     screen_ = screen;
     worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
     worldToDrawing_ = &worldToDrawing;
 }
 
-std::optional<LabelLayout> CanvasPainter::layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing) {
+std::optional<LabelLayout> CanvasRequests::layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing,
+                                                       TextMeasure& measure) {
     const CanvasPlacement placed = placeInCanvas(text.gameObject(), screen);
     if (!placed.root) return std::nullopt;
     enter(*placed.root, screen, worldToDrawing);
     const std::optional<Placed> at = place(text.gameObject());
     if (!at) return std::nullopt;
     const TextStyle style = styleOf(text, at->pixelsPerUnit, Color{1, 1, 1, 1});
-    return LabelLayout{at->rect, text_.layout(text.richText().lines, {at->rect.w, at->rect.h}, style)};
+    return LabelLayout{at->rect, measure.layout(text.richText().lines, {at->rect.w, at->rect.h}, style)};
 }
 
 // `tint` dims what lies under a control that cannot be used (a locked stage's button and its label), unless
 // the control has a picture of its own for that.
-void CanvasPainter::drawTree(const GameObject& object, Color tint) {
+void CanvasRequests::addTree(const GameObject& object, Color tint) {
     if (!object.activeInHierarchy()) return;
     const AssetRef<Sprite>* swapped = nullptr;
     if (const auto* control = object.getComponent<Selectable>(); control && !control->interactable) {
@@ -70,14 +71,14 @@ void CanvasPainter::drawTree(const GameObject& object, Color tint) {
     const auto* text = object.getComponent<Text>();
     if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled())) {
         if (std::optional<Placed> at = place(object)) {
-            if (image && image->isActiveAndEnabled()) drawImage(*image, swapped ? *swapped : image->sprite, *at, tint);
-            if (text && text->isActiveAndEnabled()) drawText(*text, *at, tint);
+            if (image && image->isActiveAndEnabled()) addImage(*image, swapped ? *swapped : image->sprite, *at, tint);
+            if (text && text->isActiveAndEnabled()) addText(*text, *at, tint);
         }
     }
-    for (const auto& child : object.children()) drawTree(*child, tint);
+    for (const auto& child : object.children()) addTree(*child, tint);
 }
 
-std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& object) const {
+std::optional<CanvasRequests::Placed> CanvasRequests::place(const GameObject& object) const {
     const CanvasPlacement placed = placeInCanvas(object, screen_);
     if (!placed.root) return std::nullopt;
     const UiRect r = placed.rect;
@@ -103,28 +104,23 @@ std::optional<CanvasPainter::Placed> CanvasPainter::place(const GameObject& obje
     return Placed{{minX, minY, maxX - minX, maxY - minY}, height > 0 ? (maxY - minY) / height * scale : 0};
 }
 
-void CanvasPainter::drawImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint) {
-    SDL_Texture* texture = white();
-    if (!picture.empty()) {
-        const Sprite* sprite = resolve(picture);
-        if (!sprite) return;
-        const float raster = pixelsPerDrawingUnit(renderer_);
-        texture = textures_.get(sprite->path(), int(std::lround(at.rect.w * raster)), int(std::lround(at.rect.h * raster)));
-        if (!texture) return;
-    }
-    QuadStyle style;
-    style.tint = times(image.color, tint);
-    style.fill = image.fillMethod;
-    style.fillAmount = image.fillAmount();
-    painter_.drawQuad(texture, at.rect, style);
+void CanvasRequests::addImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint) {
+    const Sprite* sprite = nullptr;
+    if (!picture.empty() && !(sprite = resolve(picture))) return;
+    DrawRequest& r = out_->add(DrawKind::Picture, layer_, at.rect);
+    if (sprite) r.texture = sprite->path();
+    r.style.tint = times(image.color, tint);
+    r.style.fill = image.fillMethod;
+    r.style.fillAmount = image.fillAmount();
 }
 
-void CanvasPainter::drawText(const Text& text, const Placed& at, Color tint) {
+void CanvasRequests::addText(const Text& text, const Placed& at, Color tint) {
     if (text.text().empty()) return;
-    text_.draw(text.richText().lines, at.rect, styleOf(text, at.pixelsPerUnit, tint));
+    out_->add(DrawKind::Text, layer_, at.rect).index = uint32_t(out_->texts.size());
+    out_->texts.push_back({&text.richText().lines, styleOf(text, at.pixelsPerUnit, tint)});
 }
 
-const Sprite* CanvasPainter::resolve(const AssetRef<Sprite>& ref) {
+const Sprite* CanvasRequests::resolve(const AssetRef<Sprite>& ref) {
     if (unreadable_.contains(ref.path())) return nullptr;
     try {
         return ref.get();
@@ -133,18 +129,6 @@ const Sprite* CanvasPainter::resolve(const AssetRef<Sprite>& ref) {
         warnOnce(std::string("interface picture not shown: ") + e.what());
         return nullptr;
     }
-}
-
-SDL_Texture* CanvasPainter::white() {
-    if (!white_) {
-        // Fills crop whole source pixels: a larger picture keeps a plain bar's fill fine-grained.
-        constexpr int kSide = 128;
-        SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!plain) return nullptr;
-        SDL_FillRect(plain.get(), nullptr, 0xFFFFFFFFu);
-        white_.reset(SDL_CreateTextureFromSurface(renderer_, plain.get()));
-    }
-    return white_.get();
 }
 
 }  // namespace engine
