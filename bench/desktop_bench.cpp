@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
 
         buildBusyScene(eng);
         eng.step(1.0 / 60);
-        backend->present(eng);  // rasterises and caches, as any first frame does
+        backend->draw(eng);  // rasterises and caches, as any first frame does
         const auto start = Clock::now();
-        for (int i = 0; i < frames; ++i) backend->present(eng);
+        for (int i = 0; i < frames; ++i) backend->draw(eng);
         frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
     }
     const bool software = backend->window().isSoftware();

@@ -1,5 +1,6 @@
 // The cost of a save against the bare write, sync and rename of the same bytes, in the same run.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -54,7 +55,14 @@ void SaveData(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saveFileText(manager.stageData).size()));
 }
 
-void BareWriteSyncRename(benchmark::State& state) {
+// The text alone, without the disk: what the save adds to the bare write below.
+void SaveFileText(benchmark::State& state) {
+    const DataList root = realisticRoot();
+    for (auto _ : state) benchmark::DoNotOptimize(saveFileText(root));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(saveFileText(root).size()));
+}
+
+void bareWrite(benchmark::State& state, bool syncFolder) {
     const std::string text = saveFileText(realisticRoot());
     const auto target = benchFolder() / "bare.json";
     const auto temp = benchFolder() / "bare.json.tmp";
@@ -65,20 +73,38 @@ void BareWriteSyncRename(benchmark::State& state) {
         ::fsync(::fileno(f));
         std::fclose(f);
         std::rename(temp.c_str(), target.c_str());
+        if (syncFolder) {
+            int folder = ::open(benchFolder().c_str(), O_RDONLY | O_DIRECTORY);
+            ::fsync(folder);
+            ::close(folder);
+        }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-BENCHMARK(SaveData)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareWriteSyncRename)->Unit(benchmark::kMicrosecond);
+void BareWriteSyncRename(benchmark::State& state) { bareWrite(state, false); }
 
-// Keeps each benchmark's time per iteration so the ratio can be printed at the end.
+// The save also syncs the folder so that the rename survives a power loss; this shows what that costs.
+void BareWriteSyncRenameSyncFolder(benchmark::State& state) { bareWrite(state, true); }
+
+BENCHMARK(SaveData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveFileText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWriteSyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareWriteSyncRenameSyncFolder)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration so the ratio can be printed at the end; with repetitions,
+// the median of them, since one slow fsync can double a single run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && run.repetitions <= 1)
+                microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            else if (median)
+                microseconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> microseconds;
 };
@@ -94,7 +120,14 @@ int main(int argc, char** argv) {
     auto save = reporter.microseconds.find("SaveData");
     auto bare = reporter.microseconds.find("BareWriteSyncRename");
     if (save == reporter.microseconds.end() || bare == reporter.microseconds.end()) return 0;
-    std::printf("SaveData %.1f us, bare write + fsync + rename %.1f us, ratio %.2f\n", save->second, bare->second,
+    auto text = reporter.microseconds.find("SaveFileText");
+    auto synced = reporter.microseconds.find("BareWriteSyncRenameSyncFolder");
+    std::printf("SaveData %.1f us, bare write + fsync + rename %.1f us, ratio %.2f", save->second, bare->second,
                 save->second / bare->second);
+    if (text != reporter.microseconds.end()) std::printf("; the text alone %.1f us", text->second);
+    if (synced != reporter.microseconds.end())
+        std::printf("; against the bare write with the folder synced too (%.1f us) %.2f", synced->second,
+                    save->second / synced->second);
+    std::printf("\n");
     return 0;
 }

@@ -106,7 +106,7 @@ int child(int buildNumber, int panFrames, double idleSeconds) {
                     eng.step(1.0 / 60);
                     const uint64_t shown = backend->framesPresented();
                     const auto start = Clock::now();
-                    backend->present(eng);
+                    backend->draw(eng);
                     if (backend->framesPresented() > shown) frames.push_back(msSince(start));
                 }
             }

@@ -4,15 +4,20 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/core_services.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 
 namespace app {
 
+Runner::Runner(engine::Backend& backend, engine::Engine& engine) : backend_(backend), engine_(engine) {
+    engine::makeCoreServices(engine_);
+}
+
 void Runner::frame() {
     backend_.pollInput(engine_);
     engine_.step(backend_.nextFrameStep());
-    backend_.present(engine_);
+    backend_.draw(engine_);
     auto& application = engine_.service<engine::Application>();
     if (application.quitRequested()) backend_.requestQuit();
     if (std::string file = application.takeScreenshotRequest(); !file.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Owns the frame loop: one frame is the backend's input, the engine's step at the backend's real step, and
-// the backend's present. Nothing else calls Engine::step in the app.
+// the backend's draw. Nothing else calls Engine::step in the app.
 #include <cstdint>
 
 #include "engine/core/engine.h"
@@ -10,7 +10,7 @@ namespace app {
 
 class Runner {
 public:
-    Runner(engine::Backend& backend, engine::Engine& engine) : backend_(backend), engine_(engine) {}
+    Runner(engine::Backend& backend, engine::Engine& engine);
 
     void frame();
     // Runs frames until quit is asked or `frameLimit` frames have run; returns the frames run.

@@ -162,20 +162,20 @@ TEST_F(DesktopWindowTest, TheCursorPictureIsTheSystemCursorAndMovingTheMouseDraw
     engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
     eng.service<engine::Cursor>().set(engine::AssetRef<engine::Sprite>("Sprites/UI/cursor_press.svg"), {6, 4});
     eng.step(1.0 / 60);
-    backend->present(eng);
+    backend->draw(eng);
     EXPECT_TRUE(backend->systemShowsCursor());
     EXPECT_NE(SDL_GetCursor(), SDL_GetDefaultCursor());
     const uint64_t drawn = backend->framesPresented();
     for (int i = 0; i < 5; ++i) {
         eng.service<engine::Input>().moveMouse({100.0f + 40 * i, 200});
         eng.step(1.0 / 60);
-        backend->present(eng);
+        backend->draw(eng);
     }
     EXPECT_EQ(backend->framesPresented(), drawn);
 
     eng.service<engine::Cursor>().set({}, {});
     eng.step(1.0 / 60);
-    backend->present(eng);
+    backend->draw(eng);
     EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
 }
 

@@ -96,7 +96,7 @@ TEST_F(ScreenshotTest, AWindowsCaptureMatchesTheOffScreenFrameOfTheSameState) {
     EXPECT_FALSE(desktop->captureScreen(windowed.string(), error));
     EXPECT_EQ(error, "no frame has been shown yet");
     desktop->attach(eng);
-    desktop->present(eng);
+    desktop->draw(eng);
     ASSERT_TRUE(desktop->captureScreen(windowed.string(), error)) << error;
 
     engine::SurfacePtr a = loadPng(offscreen), b = loadPng(windowed);

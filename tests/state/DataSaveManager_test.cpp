@@ -6,6 +6,8 @@
 #include <functional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "game/state/DataSaveManager.h"
 #include "game/state/SaveFileJson.h"
 #include "save_test_support.h"
@@ -13,6 +15,13 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+Json toJson(const DataList& root) { return Json::parse(saveFileText(root)); }
+Json toJson(const StageData& record) {
+    DataList root;
+    root.dataList = {record};
+    return toJson(root)["dataList"][0];
+}
 
 const std::set<int> firstRunOpen = {0, 1, 12};
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "game/state/SaveFileJson.h"
 #include "save_test_support.h"
 
@@ -85,7 +87,29 @@ TEST(SaveFileJsonTest, RoundTripKeepsEveryField) {
     EXPECT_EQ(back.dogStageScore, 4200);
 }
 
+// The library, given the document we wrote, prints the very same bytes: layout, escapes and numbers.
+TEST(SaveFileJsonTest, TextIsWhatTheLibraryPrintsForTheSameRecord) {
+    for (const DataList& root : {everyFieldSet(13), playedRoot(), DataList{}}) {
+        const std::string text = saveFileText(root);
+        EXPECT_EQ(Json::parse(text).dump(4, ' ', false, Json::error_handler_t::replace), text);
+    }
+}
+
 class LenientReadTest : public SaveFolderTest {};
+
+// Written by an earlier build, through the library: every field set, awkward strings (quotes, control
+// characters, non-ASCII, a bad byte already replaced) and floats in each of their printed forms.
+TEST_F(LenientReadTest, AnEarlierBuildsFileIsRewrittenByteForByte) {
+    const std::string old =
+        engine::readTextFile(std::filesystem::path(LOOKOUT_TEST_FIXTURES) / "state" / "played-save.json");
+    EXPECT_EQ(saveFileText(parseSaveFileText(old)), old);
+    putSave(old);
+    DataSaveManager manager;
+    manager.wake();
+    manager.SaveData();
+    EXPECT_EQ(saveText(), old);
+    EXPECT_TRUE(log->last_formatted().empty());
+}
 
 TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
     struct Case {

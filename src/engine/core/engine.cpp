@@ -56,10 +56,9 @@ Engine::~Engine() {
 
 void Engine::setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
 
-void Engine::addFrameHook(int order, std::function<void(Engine&)> hook) { hooks_.add(order, std::move(hook)); }
-
-void Engine::addFrameStartHook(int order, std::function<void(Engine&)> hook) {
-    startHooks_.add(order, std::move(hook));
+void Engine::addFrameWork(FramePhase phase, std::function<void(Engine&)> work, PhaseOrder order) {
+    if (phase == FramePhase::Draw) throw std::invalid_argument("the draw phase is the backend's: no engine work runs in it");
+    hooks_.add(phase, order, std::move(work));
 }
 
 // While held, nothing may tear the active scene down: the frame (or an activation) is walking it.
@@ -95,19 +94,30 @@ void Engine::step(double realDt) {
     ++time_.frameCount;
 
     {
-        FrameLock lock(*this);
-        dispatcher_.drain();
-        startHooks_.run(*this);
-        runPendingStarts();
-        runSteps(false);
-        runRoutines();
-        runInvokes();
-        tweens_->tick(time_.deltaTime);
-        hooks_.run(*this);
-        runSteps(true);
-        runDestroys();
+        FrameLock lock(*this);  // up to the switch, the phases walk the scene it would replace
+        for (size_t i = 0; i < static_cast<size_t>(FramePhase::SceneSwitch); ++i) runPhase(static_cast<FramePhase>(i));
     }
-    switchScenes();
+    runPhase(FramePhase::SceneSwitch);
+}
+
+void Engine::runPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::PostedWork: dispatcher_.drain(); break;
+        case FramePhase::Input:
+        case FramePhase::Events: break;  // the services' only
+        case FramePhase::Starts: runPendingStarts(); break;
+        case FramePhase::Steps: runSteps(false); break;
+        case FramePhase::Routines: runRoutines(); break;
+        case FramePhase::Timers: runInvokes(); break;
+        case FramePhase::Tweens: tweens_->tick(time_.deltaTime); break;
+        case FramePhase::Services:
+        case FramePhase::Physics: break;  // the services' only
+        case FramePhase::LateSteps: runSteps(true); break;
+        case FramePhase::Destroy: runDestroys(); break;
+        case FramePhase::SceneSwitch: switchScenes(); break;
+        case FramePhase::Draw: return;  // the backend's
+    }
+    hooks_.run(phase, *this);
 }
 
 void Engine::runPendingStarts() {

@@ -1,8 +1,6 @@
 #pragma once
 // The frame loop and everything that lives as long as it: scenes, clocks, routines, deferred destruction.
-// One frame, in this order: posted work, start-of-frame hooks (input, events), pending starts, steps,
-// routines and timers, tweens, service hooks, late steps, end-of-frame flush (destruction, scene switch).
-// The backend draws after the flush.
+// One frame runs the phases of FramePhase in their order (core/frame_phase.h); the backend draws after.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,12 +51,12 @@ public:
 
     // --- frames
     void step(double realDeltaSeconds);
-    // Extra work of a service run each frame after the routines (tweens, animators...). Lower order first.
-    void addFrameHook(int order, std::function<void(Engine&)> hook);
-    // Work of a service run at the start of each frame, before starts and steps (input, pointer events).
-    void addFrameStartHook(int order, std::function<void(Engine&)> hook);
+    // Work of a service run each frame in `phase`, after the engine's own work of that phase. Refused
+    // (std::invalid_argument) for Draw, which the backend runs.
+    void addFrameWork(FramePhase phase, std::function<void(Engine&)> work, PhaseOrder order = PhaseOrder::Default);
 
     // --- services: one of each type per engine, made on first use as T(Engine&), destroyed with the engine.
+    // A runner makes the ones every running engine has before its first frame (platform/core_services.h).
     template <class T>
     T& service() {
         auto it = services_.find(typeid(T));
@@ -143,6 +141,7 @@ private:
         int stage = 0;
     };
 
+    void runPhase(FramePhase phase);
     void runPendingStarts();
     void runSteps(bool late);
     void runRoutines();
@@ -174,7 +173,6 @@ private:
     uint64_t nextRoutineId_ = 1;
     std::vector<Invoke> invokes_;
     FrameHooks hooks_;
-    FrameHooks startHooks_;
     std::vector<PendingLoad> pendingLoads_;
     int requestedScene_ = -1;
     int frameLocks_ = 0;

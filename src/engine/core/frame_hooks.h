@@ -1,10 +1,14 @@
 #pragma once
-// Ordered per-frame work of the engine's services. A hook may add hooks (a service made on first use from
-// inside another service's work): those join from the next run on, so the running list never changes.
+// The work services add to the phases of the frame. Work added while a phase runs joins that phase from
+// the next frame on, so the running list never changes; work added to a later phase runs this frame.
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/frame_phase.h"
 
 namespace engine {
 
@@ -13,29 +17,31 @@ class Engine;
 class FrameHooks {
 public:
     using Hook = std::function<void(Engine&)>;
-    void add(int order, Hook hook) {
-        if (running_) {
+    void add(FramePhase phase, PhaseOrder order, Hook hook) {
+        if (running_ == phase) {
             pending_.emplace_back(order, std::move(hook));
             return;
         }
-        insert(order, std::move(hook));
+        insert(hooks(phase), order, std::move(hook));
     }
-    void run(Engine& engine) {
-        running_ = true;
-        for (auto& [order, hook] : hooks_) hook(engine);
-        running_ = false;
-        for (auto& [order, hook] : pending_) insert(order, std::move(hook));
+    void run(FramePhase phase, Engine& engine) {
+        running_ = phase;
+        for (auto& [order, hook] : hooks(phase)) hook(engine);
+        running_.reset();
+        for (auto& [order, hook] : pending_) insert(hooks(phase), order, std::move(hook));
         pending_.clear();
     }
 
 private:
-    void insert(int order, Hook hook) {
-        hooks_.emplace_back(order, std::move(hook));
-        std::stable_sort(hooks_.begin(), hooks_.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    using List = std::vector<std::pair<PhaseOrder, Hook>>;
+    List& hooks(FramePhase phase) { return byPhase_[static_cast<size_t>(phase)]; }
+    static void insert(List& list, PhaseOrder order, Hook hook) {
+        auto at = std::upper_bound(list.begin(), list.end(), order, [](PhaseOrder o, auto& e) { return o < e.first; });
+        list.emplace(at, order, std::move(hook));
     }
-    std::vector<std::pair<int, Hook>> hooks_;
-    std::vector<std::pair<int, Hook>> pending_;
-    bool running_ = false;
+    std::array<List, kFramePhaseCount> byPhase_;
+    List pending_;
+    std::optional<FramePhase> running_;
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ bool validButton(int button) {
 }  // namespace
 
 Input::Input(Engine& engine) {
-    engine.addFrameStartHook(0, [this](Engine&) { beginFrame(); });
+    engine.addFrameWork(FramePhase::Input, [this](Engine&) { beginFrame(); });
 }
 
 Touch Input::touch(int index) const {

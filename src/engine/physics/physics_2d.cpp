@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-// After the steps, routines, tweens and animators of the frame: what moved this frame is caught here.
-constexpr int kSyncHookOrder = 1000;
-
 std::string describe(Handle owner) {
     if (auto* c = dynamic_cast<Collider2D*>(HandleTable::get(owner)))
         return std::string(c->typeName()) + " on '" + c->gameObject().path() + "'";
@@ -25,7 +22,7 @@ std::string describe(Handle owner) {
 
 Physics2D::Physics2D(Engine& engine) : engine_(engine), rank_(sortingRank) {
     world_.describeOwner = describe;
-    engine_.addFrameHook(kSyncHookOrder, [this](Engine&) { sync(true); });
+    engine_.addFrameWork(FramePhase::Physics, [this](Engine&) { sync(true); });
 }
 
 Physics2D& physics2D(Engine& engine) { return engine.service<Physics2D>(); }

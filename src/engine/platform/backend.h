@@ -17,8 +17,8 @@ public:
     virtual double nextFrameStep() = 0;
     // Real seconds since start on this backend's clock (virtual for the headless backend).
     virtual double realTime() const = 0;
-    // Shows the frame the engine just finished. Call after Engine::step.
-    virtual void present(Engine& engine) = 0;
+    // FramePhase::Draw: shows the frame the engine just finished. Call after Engine::step.
+    virtual void draw(Engine& engine) = 0;
     // The window was closed, or the game asked to quit.
     virtual bool quitRequested() const = 0;
     virtual void requestQuit() = 0;

@@ -128,9 +128,12 @@ void DesktopHost::closeAd() { ad_.reset(); }
 void DesktopHost::attach(Engine& engine) {
     engine_ = &engine;
     std::weak_ptr<DesktopHost> weak = weak_from_this();
-    engine.addFrameHook(90, [weak](Engine& e) {
-        if (auto host = weak.lock()) host->advanceClock(e.time().realtimeSinceStartup);
-    });
+    engine.addFrameWork(
+        FramePhase::Services,
+        [weak](Engine& e) {
+            if (auto host = weak.lock()) host->advanceClock(e.time().realtimeSinceStartup);
+        },
+        PhaseOrder::HostClock);
 }
 
 DesktopHostSettings loadDesktopHostSettings(const std::filesystem::path& file) {

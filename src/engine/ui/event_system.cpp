@@ -53,8 +53,8 @@ bool contains(const std::vector<Ref<GameObject>>& list, const GameObject* o) {
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-    engine.service<Input>();  // its frame start runs first
-    engine.addFrameStartHook(10, [this](Engine&) { update(); });
+    engine.service<Input>();
+    engine.addFrameWork(FramePhase::Events, [this](Engine&) { update(); }, PhaseOrder::PointerEvents);
 }
 
 Vec2 EventSystem::screenSize() const {

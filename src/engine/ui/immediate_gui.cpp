@@ -7,7 +7,7 @@ namespace engine {
 
 ImmediateGui::ImmediateGui(Engine& engine) : engine_(engine) {
     engine.service<Input>();
-    engine.addFrameStartHook(20, [this](Engine&) { beginFrame(); });
+    engine.addFrameWork(FramePhase::Events, [this](Engine&) { beginFrame(); }, PhaseOrder::ImmediateGui);
 }
 
 Vec2 ImmediateGui::topLeft(Vec2 p) const {

@@ -6,9 +6,6 @@
 #include "engine/base/log.h"
 
 namespace {
-// The service check runs after the frame's routines, like an awaited delay that resumes there.
-constexpr int kTimeoutHookOrder = 80;
-
 // A platform without a login service: nobody is logged in, and nobody can log in.
 class NoLoginService : public engine::LoginSdk {
 public:
@@ -41,7 +38,9 @@ SdkManager::SdkManager(engine::Engine& engine) : engine_(engine) {
     listener.AddListener("ShowRewardAd", [this](const std::string& d) { OnShowRewardAd(d); });
     listener.AddListener("GetRewardAward", [this](const std::string& d) { OnGetRewardAward(d); });
 
-    engine.addFrameHook(kTimeoutHookOrder, [this](engine::Engine&) { runDueTimeouts(); });
+    // After the frame's routines, like an awaited delay that resumes there.
+    engine.addFrameWork(engine::FramePhase::Services, [this](engine::Engine&) { runDueTimeouts(); },
+                        engine::PhaseOrder::ServiceTimeouts);
 }
 
 SdkManager::~SdkManager() { m_objSdkForAndroid->Listener().detach(); }

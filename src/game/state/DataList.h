@@ -5,7 +5,7 @@
 #include "game/state/SharedArray.h"
 #include "game/state/StageData.h"
 
-// Declaration order is the key order of the save file.
+// SaveFields.h lists the fields in the key order of the save file.
 struct DataList {
     float BGM = 0.8f;
     float FX = 0.5f;

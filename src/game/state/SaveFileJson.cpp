@@ -1,41 +1,63 @@
 #include "game/state/SaveFileJson.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
 #include "engine/base/json_text.h"
+#include "game/state/JsonTextWriter.h"
+#include "game/state/SaveFields.h"
 
-using Json = nlohmann::ordered_json;
+using Json = engine::Json;
 using TemplateRef = engine::AssetRef<engine::Template>;
 
 namespace {
 
-// A float widened to double prints as 0.800000011920929; go through its shortest decimal instead.
-Json floatJson(float value) {
-    char text[32];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double widened = 0;
-    std::from_chars(text, end, widened);
-    return widened;
-}
+// Writes each field under its key, straight to text.
+class FieldWriter {
+public:
+    explicit FieldWriter(JsonTextWriter& out) : out_(out) {}
 
-template <class T>
-Json arrayJson(const SharedArray<T>& values) {
-    Json array = Json::array();
-    for (const T& v : values) array.push_back(v);
-    return array;
-}
+    template <class T>
+    void sync(const char* key, const T& field, FittedLength = {}) {
+        out_.key(key);
+        write(field);
+    }
 
-Json arrayJson(const SharedArray<TemplateRef>& refs) {
-    Json array = Json::array();
-    for (const TemplateRef& ref : refs) array.push_back(ref ? Json(ref.path()) : Json(nullptr));
-    return array;
-}
+    template <class Record>
+    void writeRecord(const Record& record) {
+        out_.beginObject();
+        syncFields(*this, record);
+        out_.endObject();
+    }
+
+private:
+    void write(bool b) { out_.value(b); }
+    void write(int i) { out_.value(i); }
+    void write(float f) { out_.value(f); }
+    void write(const std::string& s) { out_.value(std::string_view(s)); }
+    void write(const TemplateRef& ref) { ref ? out_.value(std::string_view(ref.path())) : out_.null(); }
+
+    template <class T>
+    void write(const SharedArray<T>& values) {
+        out_.beginArray();
+        for (const T& v : values) write(v);
+        out_.endArray();
+    }
+
+    template <class Record>
+    void write(const std::vector<Record>& records) {
+        out_.beginArray();
+        for (const Record& r : records) writeRecord(r);
+        out_.endArray();
+    }
+
+    JsonTextWriter& out_;
+};
 
 // Each returns false, leaving `out` alone, when the value has the wrong type or does not fit.
 bool readValue(const Json& j, bool& out) {
@@ -94,127 +116,69 @@ void logWrongType(const std::string& where, const char* wanted, const Json& foun
     spdlog::warn("save file: {} should be {} but is {}; using its initial value", where, wanted, found.type_name());
 }
 
-template <class T>
-void readField(const Json& object, const char* key, T& out, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    if (!readValue(*it, out)) logWrongType(where + "." + key, expected<T>(), *it);
-}
+// Reads each field from its key of one JSON object; `where` names the object in log lines ("root",
+// "dataList[3]").
+class FieldReader {
+public:
+    FieldReader(const Json& object, std::string where) : object_(object), where_(std::move(where)) {}
 
-template <class T>
-void readField(const Json& object, const char* key, SharedArray<T>& out, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) return;
-    if (!it->is_array()) return logWrongType(where + "." + key, "an array", *it);
-    SharedArray<T> values;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        T value{};
-        const Json& item = (*it)[i];
-        if (!readValue(item, value))
-            logWrongType(where + "." + key + "[" + std::to_string(i) + "]", expected<T>(), item);
-        values.push_back(value);
+    template <class T>
+    void sync(const char* key, T& field) {
+        auto it = object_.find(key);
+        if (it != object_.end()) read(*it, field, key);
     }
-    out = values;
-}
+
+    template <class T>
+    void sync(const char* key, SharedArray<T>& field, FittedLength fitted) {
+        sync(key, field);
+        if (field.size() == fitted.length) return;
+        spdlog::warn("save file: {} has {} entries, expected {}; fitted", key, field.size(), fitted.length);
+        field.resize(fitted.length);
+    }
+
+private:
+    std::string name(const char* key) const { return where_ + "." + key; }
+
+    template <class T>
+    void read(const Json& j, T& field, const char* key) {
+        if (!readValue(j, field)) logWrongType(name(key), expected<T>(), j);
+    }
+
+    template <class T>
+    void read(const Json& j, SharedArray<T>& field, const char* key) {
+        if (!j.is_array()) return logWrongType(name(key), "an array", j);
+        SharedArray<T> values;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            T value{};
+            if (!readValue(j[i], value))
+                logWrongType(name(key) + "[" + std::to_string(i) + "]", expected<T>(), j[i]);
+            values.push_back(value);
+        }
+        field = values;
+    }
+
+    // Records nested in a list are named by the list's key alone: "dataList[3]".
+    template <class Record>
+    void read(const Json& j, std::vector<Record>& records, const char* key) {
+        if (!j.is_array()) return logWrongType(name(key), "an array", j);
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            std::string item = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!j[i].is_object()) throw SaveFormatError(item + " is " + j[i].type_name() + ", not a stage record");
+            FieldReader reader(j[i], std::move(item));
+            syncFields(reader, records.emplace_back());
+        }
+    }
+
+    const Json& object_;
+    std::string where_;
+};
 
 }  // namespace
 
-Json toJson(const StageData& r) {
-    Json j;
-    j["isFinish"] = r.isFinish;
-    j["isUnlock"] = r.isUnlock;
-    j["isPlayedAds"] = r.isPlayedAds;
-    j["isPlay"] = r.isPlay;
-    j["bagSlotFull"] = arrayJson(r.bagSlotFull);
-    j["bagSlotItem"] = arrayJson(r.bagSlotItem);
-    j["isUsingItem"] = arrayJson(r.isUsingItem);
-    j["actionItemName"] = arrayJson(r.actionItemName);
-    j["onlyHavePart"] = arrayJson(r.onlyHavePart);
-    j["havePart"] = arrayJson(r.havePart);
-    j["haveTarget"] = arrayJson(r.haveTarget);
-    j["haveAction"] = arrayJson(r.haveAction);
-    j["haveUsingObject"] = arrayJson(r.haveUsingObject);
-    j["currentPart"] = r.currentPart;
-    return j;
-}
-
-Json toJson(const DataList& root) {
-    Json j;
-    j["BGM"] = floatJson(root.BGM);
-    j["FX"] = floatJson(root.FX);
-    j["EAX"] = floatJson(root.EAX);
-    j["scrollSpeed"] = floatJson(root.scrollSpeed);
-    j["fullScreen"] = root.fullScreen;
-    j["languageID"] = root.languageID;
-    j["renderScale"] = floatJson(root.renderScale);
-    j["renderScaleIndex"] = root.renderScaleIndex;
-    j["dogStageScore"] = root.dogStageScore;
-    j["getDogNum"] = root.getDogNum;
-    j["plantGrowState"] = arrayJson(root.plantGrowState);
-    Json stages = Json::array();
-    for (const StageData& record : root.dataList) stages.push_back(toJson(record));
-    j["dataList"] = std::move(stages);
-    return j;
-}
-
 std::string saveFileText(const DataList& root) {
-    // A tool name taken from scene data may hold bad UTF-8; replace it rather than fail the save.
-    return toJson(root).dump(4, ' ', false, Json::error_handler_t::replace);
-}
-
-StageData stageDataFromJson(const Json& j, const std::string& where) {
-    StageData r;
-    readField(j, "isFinish", r.isFinish, where);
-    readField(j, "isUnlock", r.isUnlock, where);
-    readField(j, "isPlayedAds", r.isPlayedAds, where);
-    readField(j, "isPlay", r.isPlay, where);
-    readField(j, "bagSlotFull", r.bagSlotFull, where);
-    readField(j, "bagSlotItem", r.bagSlotItem, where);
-    readField(j, "isUsingItem", r.isUsingItem, where);
-    readField(j, "actionItemName", r.actionItemName, where);
-    readField(j, "onlyHavePart", r.onlyHavePart, where);
-    readField(j, "havePart", r.havePart, where);
-    readField(j, "haveTarget", r.haveTarget, where);
-    readField(j, "haveAction", r.haveAction, where);
-    readField(j, "haveUsingObject", r.haveUsingObject, where);
-    readField(j, "currentPart", r.currentPart, where);
-    return r;
-}
-
-DataList dataListFromJson(const Json& j) {
-    if (!j.is_object()) throw SaveFormatError(std::string("the file holds ") + j.type_name() + ", not an object");
-    DataList root;
-    const std::string where = "root";
-    readField(j, "BGM", root.BGM, where);
-    readField(j, "FX", root.FX, where);
-    readField(j, "EAX", root.EAX, where);
-    readField(j, "scrollSpeed", root.scrollSpeed, where);
-    readField(j, "fullScreen", root.fullScreen, where);
-    readField(j, "languageID", root.languageID, where);
-    readField(j, "renderScale", root.renderScale, where);
-    readField(j, "renderScaleIndex", root.renderScaleIndex, where);
-    readField(j, "dogStageScore", root.dogStageScore, where);
-    readField(j, "getDogNum", root.getDogNum, where);
-    readField(j, "plantGrowState", root.plantGrowState, where);
-    // The garden indexes this by plant number, so it keeps its initial length.
-    const std::size_t plants = DataList{}.plantGrowState.size();
-    if (root.plantGrowState.size() != plants) {
-        spdlog::warn("save file: plantGrowState has {} entries, expected {}; fitted", root.plantGrowState.size(), plants);
-        root.plantGrowState.resize(plants);
-    }
-    auto stages = j.find("dataList");
-    if (stages == j.end()) return root;
-    if (!stages->is_array()) {
-        logWrongType("root.dataList", "an array", *stages);
-        return root;
-    }
-    for (std::size_t i = 0; i < stages->size(); ++i) {
-        const Json& item = (*stages)[i];
-        std::string name = "dataList[" + std::to_string(i) + "]";
-        if (!item.is_object()) throw SaveFormatError(name + " is " + item.type_name() + ", not a stage record");
-        root.dataList.push_back(stageDataFromJson(item, name));
-    }
-    return root;
+    JsonTextWriter out;
+    FieldWriter(out).writeRecord(root);
+    return out.take();
 }
 
 DataList parseSaveFileText(std::string_view text) {
@@ -224,5 +188,9 @@ DataList parseSaveFileText(std::string_view text) {
     } catch (const engine::JsonTextError& e) {
         throw SaveFormatError(e.what());
     }
-    return dataListFromJson(j);
+    if (!j.is_object()) throw SaveFormatError(std::string("the file holds ") + j.type_name() + ", not an object");
+    DataList root;
+    FieldReader reader(j, "root");
+    syncFields(reader, root);
+    return root;
 }

@@ -1,15 +1,12 @@
 #pragma once
-// The text form of the save records. Writing: pretty-printed, 4-space indent, keys in declaration order,
+// The text form of the save records. Writing: pretty-printed, 4-space indent, keys in field-list order,
 // floats in their shortest round-trip form. Reading is lenient about values: a missing key keeps the
 // initial value, an unknown key is ignored, a value of the wrong type keeps the initial value and is logged.
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "game/state/DataList.h"
-#include "game/state/StageData.h"
 
 // The text is not a root record at all: not JSON, not an object, or a stage record that is not an object.
 class SaveFormatError : public std::runtime_error {
@@ -17,11 +14,5 @@ public:
     explicit SaveFormatError(const std::string& what) : std::runtime_error(what) {}
 };
 
-nlohmann::ordered_json toJson(const StageData& record);
-nlohmann::ordered_json toJson(const DataList& root);
 std::string saveFileText(const DataList& root);
-
-// `where` names the record in log lines, e.g. "dataList[3]".
-StageData stageDataFromJson(const nlohmann::ordered_json& json, const std::string& where);
-DataList dataListFromJson(const nlohmann::ordered_json& json);
 DataList parseSaveFileText(std::string_view text);

@@ -10,7 +10,7 @@ namespace engine {
 class Template;
 }
 
-// Declaration order is the key order of the save file.
+// SaveFields.h lists the fields in the key order of the save file.
 struct StageData {
     bool isFinish = false;
     bool isUnlock = false;

@@ -90,7 +90,7 @@ TEST_F(SdlBackendTest, TheCursorPictureIsDrawnWithItsHotSpotAtTheMouse) {
     eng.service<Cursor>().set(AssetRef<Sprite>("quadrants.svg"), {20, 20});
     eng.service<Input>().moveMouse({100, 600});
     eng.step(1.0 / 60);
-    backend->present(eng);
+    backend->draw(eng);
     SurfacePtr shown = readPixels(backend->window().renderer());
     Assets::setRoot(LOOKOUT_ASSET_DIR);
     ASSERT_TRUE(shown);
@@ -125,7 +125,7 @@ TEST_F(SdlBackendTest, AFrameThatLooksLikeTheOneOnScreenIsNeitherDrawnNorShownAg
     auto frame = [&] {
         eng.step(1.0 / 60);
         const uint64_t before = backend->framesPresented();
-        backend->present(eng);
+        backend->draw(eng);
         return backend->framesPresented() - before;
     };
     EXPECT_EQ(frame(), 1u);  // the first frame is always shown

@@ -30,7 +30,7 @@ double HeadlessBackend::nextFrameStep() {
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::present(Engine& engine) { shown_ = &engine; }
+void HeadlessBackend::draw(Engine& engine) { shown_ = &engine; }
 
 bool HeadlessBackend::captureScreen(const std::string& pngFile, std::string& error) {
     if (!shown_) {

@@ -25,7 +25,7 @@ public:
     void pollInput(Engine& engine) override;
     double nextFrameStep() override;
     double realTime() const override { return clock_; }
-    void present(Engine& engine) override;
+    void draw(Engine& engine) override;
     bool quitRequested() const override { return quit_; }
     void requestQuit() override { quit_ = true; }
     bool captureScreen(const std::string& pngFile, std::string& error) override;

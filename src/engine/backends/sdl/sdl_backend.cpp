@@ -138,7 +138,7 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 
 // A frame that would look exactly like the one on screen is neither drawn nor shown again: an idle stage then
 // costs its game logic only, not a full redraw every frame.
-void SdlBackend::present(Engine& engine) {
+void SdlBackend::draw(Engine& engine) {
     shown_ = &engine;
     drawCursor_ = cursor_.apply(cursorPicture(engine));
     const DrawFrame& frame = builder_.build(engine, drawCursor_);

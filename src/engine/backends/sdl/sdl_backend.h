@@ -35,7 +35,7 @@ public:
     void pollInput(Engine& engine) override;
     double nextFrameStep() override;
     double realTime() const override;
-    void present(Engine& engine) override;
+    void draw(Engine& engine) override;
     bool quitRequested() const override { return quit_; }
     void requestQuit() override { quit_ = true; }
     // Draws the last presented engine state again and reads it back before it is shown.
