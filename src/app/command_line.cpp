@@ -9,6 +9,7 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     CLI::App cli{"lookout: a point-and-click hidden-object game"};
     cli.add_flag("--headless", o.headless, "run without a window (deterministic frames)");
     cli.add_option("--data-dir", o.dataDir, "folder of the save file and the log");
+    cli.add_option("--assets", o.assetsDir, "folder of the game's data (default: found beside the program)");
     cli.add_option("--scene", o.scene, "build number of the first scene (0 is the title)")->check(CLI::NonNegativeNumber);
     cli.add_option("--script", o.script, "script file to run, or - for standard input");
     cli.add_option("--dt", o.dt, "frame step in seconds of the headless backend")->check(CLI::PositiveNumber);

@@ -9,6 +9,7 @@ namespace app {
 struct Options {
     bool headless = false;
     std::string dataDir;           // empty: the platform's data folder
+    std::string assetsDir;         // empty: beside the program when installed, else the source tree
     int scene = 0;                 // build number to start in
     std::string script;            // file, or "-" for standard input
     double dt = 1.0 / 60.0;        // fixed frame step of the headless backend

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/asset_folder.h"
 #include "app/runner.h"
 #include "app/script_driver.h"
 #include "engine/base/log.h"
+#include "engine/core/assets.h"
 #include "engine/core/registry.h"
 #include "engine/platform/desktop_services.h"
 
@@ -21,6 +23,15 @@ std::unique_ptr<Session> Session::open(const Options& options, int& exitCode) {
         return nullptr;
     }
     data->openLog();
+    const std::optional<std::filesystem::path> assets =
+        findAssetFolder(options.assetsDir, programFolder(), LOOKOUT_ASSET_DIR, error);
+    if (!assets) {
+        std::cerr << "lookout: " << error << std::endl;
+        exitCode = 1;
+        return nullptr;
+    }
+    engine::Assets::setRoot(assets->string());
+    engine::log().info("assets from {}", assets->string());
     std::unique_ptr<Session> session(new Session(options, std::move(*data)));
     if (!options.script.empty() && options.script != "-") {
         std::error_code ec;

@@ -92,6 +92,7 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
         {"--scene -1", 2, "--scene"},
         {"--help", 0, nullptr},
         {"--headless --data-dir '" + (dir_ / "data").string() + "' --scene 99", 1, "no scene with build number 99"},
+        {headless() + " --assets '" + (dir_ / "none").string() + "'", 1, "is not an asset folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -47,7 +47,9 @@ TEST_P(SdkLogin, LoginGivesTheAccountOrNothingAndLogsWhichWithoutSecrets) {
     const auto account = await(sdk.Login());
     EXPECT_EQ(account.has_value(), GetParam().account);
     EXPECT_NE(log.text().find(GetParam().logged), std::string::npos) << log.text();
-    if (account) EXPECT_EQ(account->unionId, "desktop-player-0001");
+    if (account) {
+        EXPECT_EQ(account->unionId, "desktop-player-0001");
+    }
     EXPECT_EQ(log.text().find(ServiceIdentifiers::load(true).clientToken), std::string::npos);
 }
 

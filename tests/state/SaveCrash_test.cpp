@@ -82,7 +82,9 @@ TEST_F(SaveCrashTest, KillingAWriterNeverLeavesATornFile) {
         for (int n = 1; n <= finished; ++n) {
             char byte = 0;
             ASSERT_EQ(::read(reports[0], &byte, 1), 1) << "the writer stopped after " << n - 1 << " saves";
-            if (n < finished || killInsideNextSave) ASSERT_EQ(::write(go[1], &byte, 1), 1);
+            if (n < finished || killInsideNextSave) {
+                ASSERT_EQ(::write(go[1], &byte, 1), 1);
+            }
         }
         if (killInsideNextSave) std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
@@ -93,10 +95,11 @@ TEST_F(SaveCrashTest, KillingAWriterNeverLeavesATornFile) {
         const std::string& lastFinished = texts[finished % 2];
         const std::string& next = texts[(finished + 1) % 2];
         std::string now = saveText();
-        if (killInsideNextSave)
+        if (killInsideNextSave) {
             ASSERT_TRUE(now == lastFinished || now == next) << now.size() << " bytes";
-        else
+        } else {
             ASSERT_EQ(now, lastFinished);
+        }
         ASSERT_NO_THROW(parseSaveFileText(now));
         ++seen[now == texts[1]];
     }

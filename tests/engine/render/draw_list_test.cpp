@@ -93,7 +93,11 @@ TEST_F(DrawListTest, DrawKeysOrderObjectsAsTheDrawListDraws) {
 TEST_F(DrawListTest, DeepHierarchiesStillGetKeys) {
     GameObject* o = &eng.createObject("L0");
     o->addComponent<SpriteRenderer>();
-    for (int i = 1; i < 20; ++i) o = &eng.createObject("L" + std::to_string(i), o);
+    for (int i = 1; i < 20; ++i) {
+        std::string name = "L";
+        name += std::to_string(i);  // g++ 12 at -O3 wrongly warns that "L" + std::to_string(i) may overlap
+        o = &eng.createObject(name, o);
+    }
     GameObject& sibling = eng.createObject("After");
     sibling.addComponent<SpriteRenderer>();
     EXPECT_LT(drawKey(*o), drawKey(sibling));

@@ -15,7 +15,7 @@ using Journal = std::vector<std::string>;
 
 // Screen places of the controls scene (1000 x 500).
 constexpr Vec2 kPlay{200, 250}, kPlayEdge{110, 210}, kLocked{500, 250}, kMusic{800, 250}, kNowhere{950, 20};
-constexpr Vec2 kEN{400, 425}, kJP{600, 425};
+constexpr Vec2 kJP{600, 425};
 
 class ControlsTest : public testing_support::UiTest {
 protected:
