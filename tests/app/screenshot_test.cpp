@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/sdl/sdl_test_support.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -48,9 +49,7 @@ protected:
     ScreenshotTest() {
         sdl_testing::useDummyDrivers();
         engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
-        dir = std::filesystem::temp_directory_path() /
-              ("lookout-shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir);
+        dir = testing_support::makeTempDir("lookout-shots");
         std::string error;
         data = DataFolder::open((dir / "data").string(), error);
         eng.loadSceneNow(kDemoScene);

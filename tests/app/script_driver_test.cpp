@@ -14,6 +14,7 @@
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -23,10 +24,7 @@ using engine::Json;
 class ScriptDriverTest : public testing_support::EngineTest {
 protected:
     ScriptDriverTest() : EngineTest("app") {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lookout-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::makeTempDir("lookout-driver");
         std::string error;
         data_ = DataFolder::open(dir_.string(), error);
         eng.loadSceneNow(0);

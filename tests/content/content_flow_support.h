@@ -32,15 +32,13 @@
 #include "game/play/OnlyCountDown.h"
 #include "game/ui/CountDownForTargetTip.h"
 #include "game/ui/StageTitle.h"
+#include "support/temp_dir.h"
 
 class ContentFlowTest : public ::testing::Test {
 protected:
     ContentFlowTest() {
         engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lookout-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::makeTempDir("lookout-content");
         std::string error;
         data_ = app::DataFolder::open(dir_.string(), error);
     }

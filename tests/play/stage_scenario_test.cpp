@@ -9,6 +9,7 @@
 #include "engine/backends/headless/headless_backend.h"
 #include "engine/core/registry.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -17,9 +18,7 @@ namespace {
 class StageScenarioTest : public testing_support::EngineTest {
 protected:
     StageScenarioTest() : EngineTest("play") {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("lookout-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir_);
+        dir_ = testing_support::makeTempDir("lookout-play");
         std::string error;
         data_ = app::DataFolder::open(dir_.string(), error);
         eng.loadSceneNow(0);

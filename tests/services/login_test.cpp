@@ -13,6 +13,7 @@
 #include "game/services/ServiceIdentifiers.h"
 #include "game/state/DataSaveManager.h"
 #include "services/services_test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -179,8 +180,7 @@ TEST(TitleLoginAtStart, AnAccountAlreadyLoggedInHidesTheButtonAtStart) {
         std::make_shared<engine::DesktopLogin>(eng.mainThread(), settings);
     std::vector<std::string> hostCalls;
     eng.service<engine::PlatformHosts>().currentActivity = std::make_shared<ScriptedHost>(hostCalls);
-    const auto dir = std::filesystem::temp_directory_path() / "lookout-login-at-start";
-    std::filesystem::remove_all(dir);
+    const auto dir = testing_support::makeTempDir("lookout-login-at-start");
     engine::setDataFolder(dir);
     eng.loadSceneNow(0);
     for (int i = 0; i < 3; ++i) eng.step(1.0 / 60);
@@ -196,9 +196,8 @@ TEST(TitleLoginAtStart, AnAccountAlreadyLoggedInHidesTheButtonAtStart) {
 }
 
 TEST(DesktopLoginMemory, TheLoggedInAccountIsRememberedBetweenRunsUntilLogout) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("lookout-login-memory-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove(file);
+    const auto dir = testing_support::makeTempDir("lookout-login-memory");
+    const auto file = dir / "account.json";
     auto currentAccountOf = [&](engine::DesktopLogin& login, engine::Engine& eng) {
         std::optional<engine::LoginAccount> got;
         login.currentAccount([&](engine::LoginResult r) { got = r.account; });
@@ -226,4 +225,5 @@ TEST(DesktopLoginMemory, TheLoggedInAccountIsRememberedBetweenRunsUntilLogout) {
         EXPECT_FALSE(currentAccountOf(login, eng));
     }
     EXPECT_FALSE(std::filesystem::exists(file));
+    std::filesystem::remove_all(dir);
 }

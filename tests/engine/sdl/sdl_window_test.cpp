@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
 #include "sdl_test_support.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ TEST_F(SdlWindowTest, F11TogglesFullscreenAndOtherKeysPassThrough) {
 TEST_F(SdlWindowTest, ScreenshotIsAPngOfTheFullFrame) {
     window->setLogicalSize(kWidth / 2, kHeight / 2);
     drawSample(*window);
-    auto path = std::filesystem::temp_directory_path() / "lookout_sdl_screenshot.png";
-    std::filesystem::remove(path);
+    const auto dir = testing_support::makeTempDir("lookout-sdl-screenshot");
+    const auto path = dir / "shot.png";
     ASSERT_TRUE(saveScreenshot(renderer(), path.string()));
     SurfacePtr saved(IMG_Load(path.string().c_str()));
     ASSERT_NE(saved, nullptr);
@@ -131,7 +132,7 @@ TEST_F(SdlWindowTest, ScreenshotIsAPngOfTheFullFrame) {
     for (SDL_Point p : {SDL_Point{0, 0}, {45, 45}, {100, 40}, {80, 95}, {kWidth - 1, kHeight - 1}})
         EXPECT_TRUE(near(pixelAt(saved.get(), p.x, p.y), pixelAt(expected.get(), p.x, p.y), 0))
             << p.x << "," << p.y << " " << describe(pixelAt(saved.get(), p.x, p.y));
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
     EXPECT_FALSE(saveScreenshot(renderer(), "/no/such/folder/shot.png"));
 }
 
