@@ -1,5 +1,6 @@
 #include "engine/base/json_text.h"
 
+#include <charconv>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ Json parseJsonText(std::string_view text, DuplicateKeys duplicates) {
     } catch (const Json::exception& e) {  // parse errors, and numbers too large for any type
         throw JsonTextError(e.what());
     }
+}
+
+double shortestDouble(float value) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    double widened = 0;
+    std::from_chars(text, end, widened);
+    return widened;
 }
 
 }  // namespace engine

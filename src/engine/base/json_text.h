@@ -22,4 +22,8 @@ enum class DuplicateKeys { LastWins, Refused };
 
 Json parseJsonText(std::string_view text, DuplicateKeys duplicates = DuplicateKeys::LastWins);
 
+// A float as the double of its shortest decimal, so that 0.8f is written 0.8 and not 0.800000011920929
+// (JSON numbers are doubles). Finite values only.
+double shortestDouble(float value);
+
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/core/codecs.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "engine/base/log.h"
@@ -43,10 +42,7 @@ GameObject& LoadContext::object(std::string_view path) const {
 
 Json floatToJson(float v) {
     if (!std::isfinite(v)) return nullptr;
-    // The shortest text that reads back as the same float, so 0.8f is written 0.8.
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    return std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
+    return shortestDouble(v);
 }
 
 namespace {

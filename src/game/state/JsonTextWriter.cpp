@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/json_text.h"
 
 namespace {
 
@@ -97,17 +97,13 @@ void JsonTextWriter::null() {
     text_ += "null";
 }
 
-// A float widened to double prints as 0.800000011920929, so it goes through its shortest decimal first.
 // The double is printed by the library's own number printer, the one its dump uses: its layout ("1.0",
 // "1e-07") and its rare longer-than-shortest digits stay byte for byte what older saves hold.
 void JsonTextWriter::value(float f) {
     if (!std::isfinite(f)) return null();
     beginValue();
     char text[64];
-    const char* end = std::to_chars(text, text + sizeof text, f).ptr;
-    double widened = 0;
-    std::from_chars(text, end, widened);
-    text_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, widened));
+    text_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, engine::shortestDouble(f)));
 }
 
 void JsonTextWriter::value(std::string_view s) {
