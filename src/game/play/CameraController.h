@@ -32,6 +32,11 @@ protected:
     void onStep() override;
 
 private:
+    struct Limits {
+        float least, most;  // orthographic sizes
+    };
+    Limits zoomLimits() const;
+    engine::Vec2 boundedMove(engine::Vec2 delta) const;
     void pinchStep();
     void dragStep();
     void glideStep();
