@@ -258,4 +258,22 @@ TEST_F(CameraControllerTest, PinchingOutStopsWhereTheViewFillsThePictureOnEveryS
     }
 }
 
+// A window turned wider than the picture allows zooms the view in until it fits, the boss stage's fixed view
+// too; a zoom the player chose on a shape where it fits stays.
+TEST_F(CameraControllerTest, AScreenWiderThanThePictureAllowsZoomsTheViewInUntilItFits) {
+    for (int stage : {3, 8}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        enter(stage, 1, 8);
+        vcam().orthographicSize = 4.5f;
+        eng.step(kFrame);
+        EXPECT_FLOAT_EQ(vcam().orthographicSize, 4.5f);  // 16:9: the 20 x 10 picture holds a view 9 high
+        in().setScreen({2560, 1080, 0});
+        eng.step(kFrame);
+        eng.step(kFrame);
+        EXPECT_NEAR(vcam().orthographicSize, 10.0f * 1080 / 2560, 1e-4);
+        const engine::Vec2 half = engine::Camera::main(eng)->viewHalfExtents();
+        EXPECT_LE(2 * half.x, 20 + 1e-3f);
+    }
+}
+
 }  // namespace

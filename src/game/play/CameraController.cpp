@@ -52,8 +52,9 @@ void CameraController::onStart() {
 }
 
 void CameraController::onStep() {
-    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
     if (!virtualCamera) return;
+    fitToScreenShape();
+    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
     engine::Input& in = engine().service<engine::Input>();
     const int count = in.touchCount();
     if (count == 2) {
@@ -96,10 +97,10 @@ void CameraController::pinchStep() {
 
 // The farthest zoom also keeps the view inside the picture on this screen's shape, so a wide screen never
 // shows a band beside it.
-CameraController::Limits CameraController::zoomLimits() const {
+CameraController::Limits CameraController::zoomLimits() {
     Limits limits{minZoom, maxZoom};
     if (!boundCollider2D || !mainCamera) return limits;
-    std::vector<engine::Vec2> points;
+    std::vector<engine::Vec2>& points = boundsScratch;
     boundCollider2D->worldPoints(points);
     if (points.empty()) return limits;
     engine::Vec2 low = points.front(), high = points.front();
@@ -111,6 +112,19 @@ CameraController::Limits CameraController::zoomLimits() const {
     const float fits = std::min((high.y - low.y) * 0.5f, (high.x - low.x) * 0.5f / aspect);
     if (std::isfinite(fits) && fits > 0 && fits < limits.most) limits.most = std::max(limits.least, fits);
     return limits;
+}
+
+// A screen that becomes wider than the picture allows (the first frame, a resized window) zooms the view in
+// until it fits, the fixed view of the boss stage too; a size the game sets later is left alone.
+void CameraController::fitToScreenShape() {
+    const float most = zoomLimits().most;
+    if (most == fittedMost) return;
+    fittedMost = most;
+    const float fits = std::max(most, minZoom);
+    if (virtualCamera->orthographicSize > fits && fits > 0) {
+        virtualCamera->orthographicSize = fits;
+        if (confiner) confiner->lensChanged();
+    }
 }
 
 void CameraController::dragStep() {
