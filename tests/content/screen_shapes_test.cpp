@@ -21,6 +21,8 @@ struct Shape {
     int width, height;
 };
 
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
 std::string nameOf(const ::testing::TestParamInfo<Shape>& info) {
     return fmt::format("{}x{}", info.param.width, info.param.height);
 }
@@ -41,6 +43,19 @@ bool isUnder(const GameObject* o, const GameObject& root) {
     return false;
 }
 
+bool isControl(const GameObject& o) {
+    const auto* button = o.getComponent<engine::Button>();
+    const auto* toggle = o.getComponent<engine::Toggle>();
+    return (button && button->enabled()) || (toggle && toggle->enabled());
+}
+
+// The control an element belongs to (itself, or the control its label or frame is part of), or nullptr.
+const GameObject* controlOf(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (isControl(*o)) return o;
+    return nullptr;
+}
+
 class ScreenShapeTest : public ContentFlowTest, public ::testing::WithParamInterface<Shape> {
 protected:
     void SetUp() override {
@@ -57,20 +72,23 @@ protected:
         std::vector<Control> out;
         const engine::Vec2 size = screenSize();
         auto& events = eng.service<engine::EventSystem>();
+        std::vector<GameObject*> hits;
         for (engine::Scene* scene : {&eng.activeScene(), &eng.persistentScene()})
             for (const auto& root : scene->roots())
                 eachObject(*root, [&](GameObject& o) {
-                    if (!o.activeInHierarchy()) return;
-                    const auto* button = o.getComponent<engine::Button>();
-                    const auto* toggle = o.getComponent<engine::Toggle>();
-                    if (!(button && button->enabled()) && !(toggle && toggle->enabled())) return;
+                    if (!o.activeInHierarchy() || !isControl(o)) return;
                     const auto* rt = o.getComponent<engine::RectTransform>();
                     const std::optional<UiRect> rect = rt ? rt->screenRect(size) : std::nullopt;
                     if (!rect) return;
-                    GameObject* hit = events.elementAt(rect->center());
-                    const bool coveredByPicture = hit && !isUnder(hit, o) && !hit->getComponent<engine::Button>() &&
-                                                  !hit->getComponent<engine::Toggle>();
-                    if (!coveredByPicture) out.push_back({o.path(), *rect});
+                    // Front-most first: a picture in front that belongs to no control (a panel, its backdrop)
+                    // hides the control from the player.
+                    events.raycast(rect->center(), hits);
+                    bool covered = false;
+                    for (GameObject* hit : hits) {
+                        if (isUnder(hit, o)) break;
+                        if (!controlOf(hit)) covered = true;
+                    }
+                    if (!covered) out.push_back({o.path(), *rect});
                 });
         return out;
     }

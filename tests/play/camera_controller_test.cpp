@@ -263,6 +263,7 @@ TEST_F(CameraControllerTest, PinchingOutStopsWhereTheViewFillsThePictureOnEveryS
 TEST_F(CameraControllerTest, AScreenWiderThanThePictureAllowsZoomsTheViewInUntilItFits) {
     for (int stage : {3, 8}) {
         SCOPED_TRACE("stage " + std::to_string(stage));
+        in().setScreen({1280, 720, 0});
         enter(stage, 1, 8);
         vcam().orthographicSize = 4.5f;
         eng.step(kFrame);
