@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "content/content_flow_support.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/toggle.h"
@@ -114,6 +116,27 @@ protected:
         }
     }
 
+    // The world view keeps the picture's height rule and shows no band beside the picture on any shape.
+    void expectViewInsidePicture(const std::string& where) {
+        const engine::Camera* camera = engine::Camera::main(eng);
+        const engine::GameObject* bg = eng.findWithTag("BG");
+        ASSERT_TRUE(camera && bg) << where;
+        std::vector<engine::Vec2> points;
+        bg->getComponent<engine::PolygonCollider2D>()->worldPoints(points);
+        ASSERT_FALSE(points.empty()) << where;
+        engine::Vec2 low = points.front(), high = points.front();
+        for (engine::Vec2 p : points) {
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+        const engine::Vec2 at = camera->transform().position().xy(), half = camera->viewHalfExtents();
+        constexpr float kSlack = 1e-3f;
+        EXPECT_TRUE(at.x - half.x >= low.x - kSlack && at.x + half.x <= high.x + kSlack && at.y - half.y >= low.y - kSlack &&
+                    at.y + half.y <= high.y + kSlack)
+            << where << ": the view " << at.x - half.x << " " << at.y - half.y << " to " << at.x + half.x << " "
+            << at.y + half.y << " leaves the picture " << low.x << " " << low.y << " to " << high.x << " " << high.y;
+    }
+
     // Each popup shown alone over the scene, then hidden again.
     template <size_t N>
     void expectPopupsFit(const char* const (&paths)[N], const std::string& where) {
@@ -165,6 +188,7 @@ TEST_P(ScreenShapeTest, EveryStageAndItsPanelsShowEveryControlWholeAndApart) {
         eng.loadSceneNow(build);
         play("frames 5\n");
         expectControlsFit(where);
+        expectViewInsidePicture(where);
         expectPopupsFit(kStagePopups, where);
         expectPanelsFit(where);
     }

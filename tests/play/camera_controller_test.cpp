@@ -261,10 +261,14 @@ TEST_F(CameraControllerTest, PinchingOutStopsWhereTheViewFillsThePictureOnEveryS
 // A window turned wider than the picture allows zooms the view in until it fits, the boss stage's fixed view
 // too; a zoom the player chose on a shape where it fits stays.
 TEST_F(CameraControllerTest, AScreenWiderThanThePictureAllowsZoomsTheViewInUntilItFits) {
-    for (int stage : {3, 8}) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
+    struct Case {
+        int stage;
+        float minZoom, maxZoom;  // a fixed zoom gives way too
+    };
+    for (const Case& c : {Case{3, 1, 8}, Case{8, 1, 8}, Case{3, 4.5f, 4.5f}}) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + " zoom " + std::to_string(c.minZoom));
         in().setScreen({1280, 720, 0});
-        enter(stage, 1, 8);
+        enter(c.stage, c.minZoom, c.maxZoom);
         vcam().orthographicSize = 4.5f;
         eng.step(kFrame);
         EXPECT_FLOAT_EQ(vcam().orthographicSize, 4.5f);  // 16:9: the 20 x 10 picture holds a view 9 high

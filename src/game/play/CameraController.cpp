@@ -110,7 +110,11 @@ CameraController::Limits CameraController::zoomLimits() {
     }
     const float aspect = mainCamera->aspect();
     const float fits = std::min((high.y - low.y) * 0.5f, (high.x - low.x) * 0.5f / aspect);
-    if (std::isfinite(fits) && fits > 0 && fits < limits.most) limits.most = std::max(limits.least, fits);
+    // The picture's rule comes first: a fixed or nearest zoom that would show a band gives way to it.
+    if (std::isfinite(fits) && fits > 0 && fits < limits.most) {
+        limits.most = fits;
+        limits.least = std::min(limits.least, fits);
+    }
     return limits;
 }
 
@@ -120,9 +124,8 @@ void CameraController::fitToScreenShape() {
     const float most = zoomLimits().most;
     if (most == fittedMost) return;
     fittedMost = most;
-    const float fits = std::max(most, minZoom);
-    if (virtualCamera->orthographicSize > fits && fits > 0) {
-        virtualCamera->orthographicSize = fits;
+    if (virtualCamera->orthographicSize > most && most > 0) {
+        virtualCamera->orthographicSize = most;
         if (confiner) confiner->lensChanged();
     }
 }
