@@ -143,10 +143,19 @@ TEST_F(StageFlowTest, AfterGesturesOfAbsurdSizeATapStillFindsItsItem) {
     readDialogue();
     auto& input = eng.service<engine::Input>();
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const std::vector<std::vector<engine::Vec2>> gestures = {
-        {{1e20f, 1e20f}}, {{-3e38f, 300}, {3e38f, 300}}, {{nan, 300}, {640, inf}}, {{640, 360}, {-1e20f, 360}}};
-    for (const auto& to : gestures) {
-        for (size_t f = 0; f < to.size(); ++f) input.touchDown(int(f), {500.0f + 200 * f, 300});
+    struct Gesture {
+        std::vector<engine::Vec2> from, to;  // one finger drags, two pinch
+    };
+    const std::vector<Gesture> gestures = {
+        {{{500, 300}}, {{1e20f, 1e20f}}},
+        {{{-3e38f, -3e38f}}, {{3e38f, 3e38f}}},
+        {{{500, 300}, {700, 300}}, {{-3e38f, 300}, {3e38f, 300}}},
+        {{{500, 300}, {700, 300}}, {{nan, 300}, {640, inf}}},
+        {{{640, 360}, {700, 360}}, {{640, 360}, {-1e20f, 360}}},
+    };
+    for (const Gesture& g : gestures) {
+        const std::vector<engine::Vec2>& to = g.to;
+        for (size_t f = 0; f < to.size(); ++f) input.touchDown(int(f), g.from[f]);
         play("frames 1\n");
         for (size_t f = 0; f < to.size(); ++f) input.touchMove(int(f), to[f]);
         play("frames 3\n");
