@@ -25,8 +25,8 @@ def num(v):
 
 def shape(tag, fill, stroke=3, **attrs):
     """One outlined shape in the house style: dark ink outline, round joins."""
-    a = " ".join(f'{k.replace("_", "-")}="{num(v) if isinstance(v, float) else v}"' for k, v in attrs.items())
-    line = f' stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
+    a = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items())
+    line = f' stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"' if stroke else ""
     return f'<{tag} {a} fill="{fill}"{line}/>'
 
 
@@ -117,7 +117,7 @@ def _view_box(open_tag):
     return [0, 0, w, h]
 
 
-def sprite(path, cx, bottom, height, flip=False):
+def inline(path, cx, bottom, height, flip=False):
     """A stage sprite (a path under assets/Sprites) drawn inline, its bottom centre at (cx, bottom)."""
     with open(os.path.join(ASSETS, "Sprites", path), encoding="utf-8") as f:
         text = f.read()
@@ -206,3 +206,20 @@ def person(cx, feet, height, coat, skin="#f6d3b3", hair="#6b4a3a", hat=None, tro
     body.append(face(50, 42, 1.0))
     k = height / 140
     return group("".join(body), cx - 50 * k, feet - 140 * k, k)
+
+
+def arms(coat, skin="#f6d3b3"):
+    """Two arms with hands for a character sprite in the 100 x 140 box; drawn first, so the body covers the
+    shoulders."""
+    return (shape("rect", coat, 3, x=15, y=72, width=14, height=44, rx=7) +
+            shape("rect", coat, 3, x=71, y=72, width=14, height=44, rx=7) +
+            shape("circle", skin, 2.5, cx=22, cy=118, r=6) + shape("circle", skin, 2.5, cx=78, cy=118, r=6))
+
+
+def rim(body, colour="#d8e0ff", extra=5):
+    """The body with a pale line round each outlined shape, so its outline still reads in a dark scene."""
+    halo = re.sub(r'stroke="#3b2f4a" stroke-width="([\d.]+)"',
+                  lambda m: f'stroke="{colour}" stroke-width="{float(m.group(1)) + extra:g}"', body)
+    halo = re.sub(r' fill="[^"]*"', ' fill="none"', halo)
+    halo = re.sub(r'<(rect|circle|ellipse|path|polygon)\b(?![^>]*stroke=)[^>]*/>', "", halo)
+    return halo + body

@@ -9,7 +9,7 @@ and the payoff. Stage 0's clear picture is drawn by hand and kept; its thumbnail
 import math
 import os
 
-from picture import (ASSETS, INK, bands, clear_picture, gear, glow, group, notes, shape, sparkle, sprite, star, svg, thumb, face, person)
+from picture import (ASSETS, INK, bands, clear_picture, gear, glow, group, notes, shape, sparkle, inline, star, svg, thumb, face, person)
 
 
 def write(path, text):
@@ -89,14 +89,14 @@ def story01():
         stall.append(shape("rect", "#ffffff" if k % 2 else "#e0524a", 4, x=460 + k * 58, y=270, width=58, height=46))
     stall.append(shape("path", "none", 5, d="M460 316 H808"))
     return "".join([*stall,
-                    sprite("Stage01/teapot.svg", 530, 428, 70), sprite("Stage01/cheese.svg", 610, 428, 50),
-                    sprite("Stage01/bell.svg", 680, 428, 66), sprite("Stage01/carrot.svg", 750, 430, 70),
-                    sprite("Stage01/straw_hat.svg", 630, 520, 60),
-                    sprite("Stage01/watering_can.svg", 380, 560, 80),
-                    sprite("Stage01/planter_done.svg", 190, 570, 180),
-                    sprite("Stage01/mei.svg", 340, 500, 250),
-                    sprite("Stage01/pigeon.svg", 820, 580, 70, flip=True),
-                    sprite("Stage01/butterfly.svg", 120, 350, 50), sprite("Stage01/butterfly.svg", 430, 240, 40),
+                    inline("Stage01/teapot.svg", 530, 428, 70), inline("Stage01/cheese.svg", 610, 428, 50),
+                    inline("Stage01/bell.svg", 680, 428, 66), inline("Stage01/carrot.svg", 750, 430, 70),
+                    inline("Stage01/straw_hat.svg", 630, 520, 60),
+                    inline("Stage01/watering_can.svg", 380, 560, 80),
+                    inline("Stage01/planter_done.svg", 190, 570, 180),
+                    inline("Stage01/mei.svg", 340, 500, 250),
+                    inline("Stage01/pigeon.svg", 820, 580, 70, flip=True),
+                    inline("Stage01/butterfly.svg", 120, 350, 50), inline("Stage01/butterfly.svg", 430, 240, 40),
                     gears((300, 56, 30), (366, 86, 22)),
                     sparkle(240, 380, 16), sparkle(120, 470, 12), sparkle(300, 420, 10)])
 
@@ -125,16 +125,16 @@ def place02():
 
 
 def story02():
-    fireworks = "".join(sprite("Stage02/fireworks.svg", x, y, r) for x, y, r in ((420, 150, 80), (488, 120, 60)))
+    fireworks = "".join(inline("Stage02/fireworks.svg", x, y, r) for x, y, r in ((420, 150, 80), (488, 120, 60)))
     return "".join([fireworks, shape("path", "none", 5, d="M362 140 H538 M450 52 V228"),
-                    sprite("Stage02/cat_rock_0.svg", 350, 292, 70), sprite("Stage02/radio_rock.svg", 450, 292, 70),
-                    sprite("Stage02/cat_rock_1.svg", 550, 292, 70, flip=True), notes(600, 230, 0.9),
-                    sprite("Stage02/grandpa.svg", 130, 560, 280),
-                    sprite("Stage02/teddy.svg", 290, 560, 110), sprite("Stage02/drum_done.svg", 420, 580, 110),
-                    sprite("Stage02/jack_open.svg", 560, 570, 140), sprite("Stage02/train.svg", 700, 585, 80),
-                    sprite("Stage02/piggy_done.svg", 810, 500, 90), sprite("Stage02/lamp_glow.svg", 780, 420, 120),
-                    sprite("Stage02/top.svg", 250, 440, 60), sprite("Stage02/yoyo.svg", 680, 420, 70),
-                    sprite("Stage02/kite.svg", 760, 250, 110), group(sprite("Stage02/rocket.svg", 0, 60, 120), 250, 170, 1, 35),
+                    inline("Stage02/cat_rock_0.svg", 350, 292, 70), inline("Stage02/radio_rock.svg", 450, 292, 70),
+                    inline("Stage02/cat_rock_1.svg", 550, 292, 70, flip=True), notes(600, 230, 0.9),
+                    inline("Stage02/grandpa.svg", 130, 560, 280),
+                    inline("Stage02/teddy.svg", 290, 560, 110), inline("Stage02/drum_done.svg", 420, 580, 110),
+                    inline("Stage02/jack_open.svg", 560, 570, 140), inline("Stage02/train.svg", 700, 585, 80),
+                    inline("Stage02/piggy_done.svg", 810, 500, 90), inline("Stage02/lamp_glow.svg", 780, 420, 120),
+                    inline("Stage02/top.svg", 250, 440, 60), inline("Stage02/yoyo.svg", 680, 420, 70),
+                    inline("Stage02/kite.svg", 760, 250, 110), group(inline("Stage02/rocket.svg", 0, 60, 120), 250, 170, 1, 35),
                     gears((640, 110, 26), (700, 150, 18)),
                     sparkle(330, 380, 14), sparkle(640, 480, 12), sparkle(230, 200, 12)])
 
@@ -158,19 +158,19 @@ def place04():
 
 
 def story04():
-    tiles = "".join(sprite(f"Stage04/tile_{n}.svg", 650 + k * 62, 124, 56) for k, n in enumerate(("sun", "cloud", "moon", "star")))
-    bells = "".join(sprite(f"Stage04/bell_{k}_rung.svg", 60 + k * 56, 330, 70) for k in range(1, 5))
+    tiles = "".join(inline(f"Stage04/tile_{n}.svg", 650 + k * 62, 124, 56) for k, n in enumerate(("sun", "cloud", "moon", "star")))
+    bells = "".join(inline(f"Stage04/bell_{k}_rung.svg", 60 + k * 56, 330, 70) for k in range(1, 5))
     return "".join([shape("rect", "#8c5a2e", 5, x=634, y=62, width=252, height=74, rx=8), tiles,
                     shape("rect", "#8c5a2e", 5, x=40, y=250, width=240, height=12, rx=4), bells,
-                    sprite("Stage04/cuckoo_done.svg", 820, 320, 130), notes(720, 230, 0.8),
+                    inline("Stage04/cuckoo_done.svg", 820, 320, 130), notes(720, 230, 0.8),
                     shape("rect", "#8c5a2e", 5, x=420, y=420, width=420, height=22, rx=6),
                     shape("rect", "#6e4424", 4, x=440, y=440, width=18, height=120),
                     shape("rect", "#6e4424", 4, x=800, y=440, width=18, height=120),
-                    sprite("Stage04/candle.svg", 470, 424, 70), sprite("Stage04/hourglass.svg", 540, 424, 70),
-                    sprite("Stage04/teacup.svg", 610, 424, 46), sprite("Stage04/pocketWatch.svg", 680, 424, 56),
-                    sprite("Stage04/spectacles.svg", 750, 424, 30), sprite("Stage04/musicbox_done.svg", 800, 424, 60),
-                    sprite("Stage04/ada.svg", 300, 570, 280), sprite("Stage04/oilCan.svg", 400, 580, 80),
-                    sprite("Stage04/hatch_done.svg", 120, 590, 110),
+                    inline("Stage04/candle.svg", 470, 424, 70), inline("Stage04/hourglass.svg", 540, 424, 70),
+                    inline("Stage04/teacup.svg", 610, 424, 46), inline("Stage04/pocketWatch.svg", 680, 424, 56),
+                    inline("Stage04/spectacles.svg", 750, 424, 30), inline("Stage04/musicbox_done.svg", 800, 424, 60),
+                    inline("Stage04/ada.svg", 300, 570, 280), inline("Stage04/oilCan.svg", 400, 580, 80),
+                    inline("Stage04/hatch_done.svg", 120, 590, 110),
                     gears((590, 300, 26), (640, 340, 18)),
                     sparkle(330, 80, 14), sparkle(580, 90, 12), sparkle(200, 400, 12)])
 
@@ -195,15 +195,15 @@ def place06():
 
 
 def story06():
-    flies = "".join(sprite("Stage06/firefly.svg", x, y, 30) + glow(x, y - 15, 26, "#f7f3a0", 2, 0.25)
+    flies = "".join(inline("Stage06/firefly.svg", x, y, 30) + glow(x, y - 15, 26, "#f7f3a0", 2, 0.25)
                     for x, y in ((360, 250), (430, 200), (520, 230), (300, 180), (600, 280), (470, 140), (260, 300)))
     return "".join([glow(450, 410, 110, "#f7f3a0", 3, 0.2), flies,
-                    sprite("Stage06/flowerbed_done.svg", 190, 520, 120),
-                    "".join(sprite("Stage06/tulip.svg", x, 500, 70) for x in (150, 190, 230)),
-                    sprite("Stage06/luna.svg", 340, 560, 260), sprite("Stage06/jar_lit.svg", 450, 480, 120),
-                    sprite("Stage06/spade.svg", 100, 560, 110), sprite("Stage06/owl.svg", 812, 170, 90),
-                    sprite("Stage06/frog.svg", 640, 520, 70), sprite("Stage06/snail.svg", 800, 580, 60),
-                    sprite("Stage06/mushroom.svg", 530, 580, 70), sprite("Stage06/birdhouse.svg", 83, 150, 90),
+                    inline("Stage06/flowerbed_done.svg", 190, 520, 120),
+                    "".join(inline("Stage06/tulip.svg", x, 500, 70) for x in (150, 190, 230)),
+                    inline("Stage06/luna.svg", 340, 560, 260), inline("Stage06/jar_lit.svg", 450, 480, 120),
+                    inline("Stage06/spade.svg", 100, 560, 110), inline("Stage06/owl.svg", 812, 170, 90),
+                    inline("Stage06/frog.svg", 640, 520, 70), inline("Stage06/snail.svg", 800, 580, 60),
+                    inline("Stage06/mushroom.svg", 530, 580, 70), inline("Stage06/birdhouse.svg", 83, 150, 90),
                     gears((230, 60, 24), (280, 90, 16))])
 
 
@@ -243,9 +243,9 @@ def story08():
     rising = "".join(star(x, y, r, "#ffe38a", 2.5) + glow(x, y, r * 2.2, "#fff3b0", 2, 0.2)
                      for x, y, r in ((520, 100, 16), (600, 40, 13), (690, 90, 15)))
     return "".join([stars, rising, glow(640, 170, 70, "#fff3b0", 2, 0.2),
-                    sprite("Stage08/star_jar.svg", 640, 210, 120),
-                    sprite("Stage08/tata.svg", 380, 560, 220),
-                    sprite("Stage08/boss_09.svg", 810, 440, 150),
+                    inline("Stage08/star_jar.svg", 640, 210, 120),
+                    inline("Stage08/tata.svg", 380, 560, 220),
+                    inline("Stage08/boss_09.svg", 810, 440, 150),
                     sparkle(300, 330, 16), sparkle(500, 300, 12), sparkle(240, 420, 12)])
 
 
@@ -259,8 +259,8 @@ def ending08():
                     shape("path", "#4a3a5e", 5, d="M-10 640 Q640 560 1290 640 V730 H-10 Z"),
                     "".join(star(x, y, r, "#ffe38a", 2.5) + glow(x, y, r * 2.4, "#fff3b0", 2, 0.2)
                             for x, y, r in ((800, 470, 14), (760, 390, 12), (820, 300, 16), (740, 220, 13))),
-                    glow(790, 560, 80, "#fff3b0", 2, 0.2), sprite("Stage08/star_jar.svg", 790, 620, 120),
-                    sprite("Stage08/tata.svg", 1010, 640, 280),
+                    glow(790, 560, 80, "#fff3b0", 2, 0.2), inline("Stage08/star_jar.svg", 790, 620, 120),
+                    inline("Stage08/tata.svg", 1010, 640, 280),
                     friendly_cloud(560, 190, 1.5)])
     return svg(1280, 720, body + '<rect x="8" y="8" width="1264" height="704" rx="36" fill="none" stroke="#ffffff" stroke-width="14"/>')
 
@@ -293,14 +293,14 @@ def place09():
 def story09():
     lanterns = "".join(shape("ellipse", "#f39a3a", 3, cx=x, cy=y, rx=22, ry=26) + glow(x, y, 44, "#ffd27a", 2, 0.2)
                        for x, y in ((90, 140), (200, 160), (320, 140), (580, 140), (700, 160), (810, 140)))
-    sky = "".join(sprite("Stage09/sky_lantern.svg", x, y, h) for x, y, h in ((470, 90, 60), (640, 60, 46), (250, 70, 40)))
+    sky = "".join(inline("Stage09/sky_lantern.svg", x, y, h) for x, y, h in ((470, 90, 60), (640, 60, 46), (250, 70, 40)))
     return "".join([lanterns, sky, glow(170, 430, 120, "#ffd27a", 3, 0.2),
-                    sprite("Stage09/stone_lantern_done.svg", 170, 560, 220),
-                    sprite("Stage09/keeper.svg", 330, 570, 260), sprite("Stage09/matches.svg", 420, 580, 50),
-                    sprite("Stage09/goldfish.svg", 700, 530, 70), sprite("Stage09/paper_crane.svg", 780, 290, 60),
-                    sprite("Stage09/cat.svg", 560, 580, 70), sprite("Stage09/frog.svg", 860, 570, 50),
-                    sprite("Stage09/fan.svg", 480, 470, 60), sprite("Stage09/windChime.svg", 620, 350, 80),
-                    sprite("Stage09/riceBall.svg", 540, 480, 50), sprite("Stage09/spinningTop.svg", 620, 480, 50),
+                    inline("Stage09/stone_lantern_done.svg", 170, 560, 220),
+                    inline("Stage09/keeper.svg", 330, 570, 260), inline("Stage09/matches.svg", 420, 580, 50),
+                    inline("Stage09/goldfish.svg", 700, 530, 70), inline("Stage09/paper_crane.svg", 780, 290, 60),
+                    inline("Stage09/cat.svg", 560, 580, 70), inline("Stage09/frog.svg", 860, 570, 50),
+                    inline("Stage09/fan.svg", 480, 470, 60), inline("Stage09/windChime.svg", 620, 350, 80),
+                    inline("Stage09/riceBall.svg", 540, 480, 50), inline("Stage09/spinningTop.svg", 620, 480, 50),
                     gears((820, 60, 22), (770, 84, 15)), sparkle(400, 240, 12), sparkle(250, 300, 10)])
 
 
@@ -320,13 +320,13 @@ def place10():
 
 
 def story10():
-    dogs = "".join(sprite(f"Stage10/dog_{n:02}_party.svg", x, y, 110)
+    dogs = "".join(inline(f"Stage10/dog_{n:02}_party.svg", x, y, 110)
                    for n, x, y in ((0, 300, 450), (5, 500, 430), (9, 700, 450), (13, 230, 550), (22, 620, 550)))
-    return "".join([sprite("Stage10/bunting.svg", 450, 150, 110),
-                    sprite("Stage10/disco_ball.svg", 450, 210, 90), sprite("Stage10/balloons.svg", 830, 330, 170),
+    return "".join([inline("Stage10/bunting.svg", 450, 150, 110),
+                    inline("Stage10/disco_ball.svg", 450, 210, 90), inline("Stage10/balloons.svg", 830, 330, 170),
                     dogs, person(110, 560, 230, "#5f8fc8", hat="straw", trousers="#3f5f8a"),
-                    sprite("Stage10/radio_rock.svg", 820, 580, 80), notes(760, 500, 0.9),
-                    sprite("Stage10/butterfly.svg", 390, 290, 46),
+                    inline("Stage10/radio_rock.svg", 820, 580, 80), notes(760, 500, 0.9),
+                    inline("Stage10/butterfly.svg", 390, 290, 46),
                     sparkle(400, 370, 14), sparkle(600, 330, 12), sparkle(180, 300, 12)])
 
 STAGES = {
