@@ -216,7 +216,7 @@ def arms(coat, skin="#f6d3b3"):
             shape("circle", skin, 2.5, cx=22, cy=118, r=6) + shape("circle", skin, 2.5, cx=78, cy=118, r=6))
 
 
-def rim(body, colour="#d8e0ff", extra=5):
+def rim(body, colour="#eef2ff", extra=6):
     """The body with a pale line round each outlined shape, so its outline still reads in a dark scene."""
     halo = re.sub(r'stroke="#3b2f4a" stroke-width="([\d.]+)"',
                   lambda m: f'stroke="{colour}" stroke-width="{float(m.group(1)) + extra:g}"', body)

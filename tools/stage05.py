@@ -32,7 +32,7 @@ bg += [f'<rect x="0" y="{y}" width="3840" height="6" fill="#6a5a7a"/>' for y in 
 # Moonlight from the high windows: pale shafts, so shapes on the floor read before the torch comes.
 for x in (320, 1600, 2880):
     bg.append(shape("rect", "#1f2a4a", 6, x=x, y=40, width=180, height=180, rx=90))
-    bg.append(f'<polygon points="{x},130 {x + 180},130 {x + 560},2160 {x - 380},2160" fill="#d8e0ff" fill-opacity="0.1"/>')
+    bg.append(f'<polygon points="{x},130 {x + 180},130 {x + 560},2160 {x - 380},2160" fill="#d8e0ff" fill-opacity="0.16"/>')
 background = "\n".join(bg)
 
 # ---- the dark and the light ----
