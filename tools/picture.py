@@ -144,26 +144,19 @@ SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "
             "7": "abc", "8": "abcdefg", "9": "abcdfg"}
 
 
-def digits(text, centre_x, top, width, half, t, gap):
-    """Seven-segment digits in ink."""
-    def vertical(x, y0, y1):
-        return f"{num(x)},{num(y0)} {num(x + t)},{num(y0 + t)} {num(x + t)},{num(y1 - t)} {num(x)},{num(y1)} " \
-               f"{num(x - t)},{num(y1 - t)} {num(x - t)},{num(y0 + t)}"
-
-    def horizontal(y, x0, x1):
-        return f"{num(x0)},{num(y)} {num(x0 + t)},{num(y - t)} {num(x1 - t)},{num(y - t)} {num(x1)},{num(y)} " \
-               f"{num(x1 - t)},{num(y + t)} {num(x0 + t)},{num(y + t)}"
-
+def digits(text, centre_x, top, width, half, stroke, gap):
+    """Seven-segment digits drawn as thick round-capped ink lines, which stay readable when small."""
     left = centre_x - (len(text) * width + (len(text) - 1) * gap) / 2
     out = []
     for k, ch in enumerate(text):
         x0 = left + k * (width + gap)
-        x1 = x0 + width
-        mid, bottom = top + half, top + 2 * half
-        seg = {"a": horizontal(top, x0, x1), "b": vertical(x1, top, mid), "c": vertical(x1, mid, bottom),
-               "d": horizontal(bottom, x0, x1), "e": vertical(x0, mid, bottom), "f": vertical(x0, top, mid),
-               "g": horizontal(mid, x0, x1)}
-        out += [f'<polygon points="{seg[name]}" fill="{INK}"/>' for name in SEGMENTS[ch]]
+        x1, mid, bottom = x0 + width, top + half, top + 2 * half
+        ends = {"a": (x0, top, x1, top), "b": (x1, top, x1, mid), "c": (x1, mid, x1, bottom),
+                "d": (x0, bottom, x1, bottom), "e": (x0, mid, x0, bottom), "f": (x0, top, x0, mid),
+                "g": (x0, mid, x1, mid)}
+        d = " ".join(f"M{num(ends[n][0])} {num(ends[n][1])} L{num(ends[n][2])} {num(ends[n][3])}" for n in SEGMENTS[ch])
+        out.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="{stroke}" stroke-linecap="round" '
+                   f'stroke-linejoin="round"/>')
     return "".join(out)
 
 
@@ -173,7 +166,7 @@ def thumb(place, number):
     k = 148 / 600
     picture = group(place, 120 - 450 * k, 16, k)
     text = str(number)
-    width = 42 if len(text) == 1 else 66
+    width = 44 if len(text) == 1 else 70
     badge = shape("rect", "#ffffff", 3.5, x=10, y=10, width=width, height=50, rx=16)
     return svg(240, 180, "\n".join([
         f'<rect x="10" y="10" width="220" height="160" rx="18" fill="{INK}"/>', picture,
@@ -181,7 +174,7 @@ def thumb(place, number):
         f'<rect x="10" y="10" width="220" height="160" rx="18" fill="none" stroke="{CREAM}" stroke-width="14"/>',
         shape("rect", "none", 6, x=4, y=4, width=232, height=172, rx=22),
         shape("rect", "none", 2.5, x=17, y=17, width=206, height=146, rx=12),
-        badge, digits(text, 10 + width / 2, 20, 14, 15, 3.6, 8)]))
+        badge, digits(text, 10 + width / 2, 21, 14, 14, 5, 11)]))
 
 
 def person(cx, feet, height, coat, skin="#f6d3b3", hair="#6b4a3a", hat=None, trousers="#4a4a6a"):
