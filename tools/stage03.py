@@ -201,7 +201,11 @@ story = "".join([inline("Stage03/weathercock_done.svg", 450, 120, 90), shape("el
                  inline("Stage03/fish_bowl.svg", 540, 380, 60), inline("Stage03/flower_pot.svg", 224, 200, 50),
                  "".join(gear(x, y, r) for x, y, r in ((590, 60, 26), (640, 96, 18), (80, 60, 20))),
                  sparkle(300, 300, 14), sparkle(560, 470, 12), sparkle(860, 300, 12)])
-s.build(background, place, story, [
+rain = ('<rect width="900" height="600" fill="#5d6b85" fill-opacity="0.5"/>' +
+        "".join(shape("ellipse", "#59607a", 0, cx=x, cy=y, rx=rx, ry=46) for x, y, rx in ((740, 70, 170), (420, 40, 200), (120, 60, 160))) +
+        "".join(f'<rect x="{x}" y="{y}" width="6" height="40" rx="3" fill="#dfe9ff"/>'
+                for x, y in ((60, 60), (200, 180), (330, 90), (470, 240), (600, 120), (740, 260), (850, 80), (130, 330), (540, 400))))
+s.build(background, place, story, first_look=rain, dialogue=[
     ("StartChat03", [D("Postman Lu", "哎呀，又是雨天！我的信都快泡软了。", "Oh dear, rain again! My letters are going soft.",
                        "やれやれ、また雨だ！手紙がふやけてしまう。", "哎呀，又是雨天！我的信都快泡軟了。"),
                      D("Pip", "别担心，我来帮你找找看。", "Don't worry, I'll help you look around.",

@@ -143,7 +143,8 @@ story = "".join([glow(450, 300, 300, "#fff1a8", 3, 0.16), inline("Stage05/floor_
                  inline("Stage05/golden_egg_ui.svg", 800, 580, 60), inline("Stage05/bulb_ui.svg", 560, 580, 46),
                  "".join(gear(x, y, r) for x, y, r in ((60, 300, 20), (860, 300, 16))),
                  sparkle(360, 300, 14), sparkle(560, 250, 12), sparkle(820, 520, 12)])
-s.build(background, place, story, [
+night = ('<rect width="900" height="600" fill="#141a3a" fill-opacity="0.6"/>' + glow(560, 380, 150, "#ffe9a8", 3, 0.25))
+s.build(background, place, story, first_look=night, dialogue=[
     ("StartChat05", [D("Guard Moss", "嘘——是谁？哦，是个小探险家。", "Shh, who's there? Oh, a little explorer.",
                        "しーっ、だれだ？おや、小さな探検家か。", "噓——是誰？哦，是個小探險家。"),
                      D("Guard Moss", "停电了，我的手电筒只能照亮一小片。", "The power is out, and my torch lights only a little patch.",

@@ -94,7 +94,7 @@ s.gears([(-17.3, -3.1), (17.1, -2.2)], "#f2c14e", "#9a9cc7")
 s.character("astronomer", (6.6, -1.8), arms("#5a6ab0") + shape("path", "#5a6ab0", d="M24 70 H76 L84 154 H16 Z") +
             shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + face(50, 52) + shape("path", "#5a6ab0", d="M24 40 L50 0 L76 40 Z") +
             shape("polygon", "#fff1a8", 1.5, points="50,14 53,22 60,22 55,27 57,34 50,30 43,34 45,27 40,22 47,22") +
-            shape("circle", "#ffffff", 2, cx=38, cy=60, r=6) + shape("rect", "#3b2f4a", 0, x=34, y=154, width=12, height=22) +
+            shape("rect", "#c9a25a", 2, x=66, y=100, width=30, height=9, rx=3) + shape("rect", "#3b2f4a", 0, x=34, y=154, width=12, height=22) +
             shape("rect", "#3b2f4a", 0, x=54, y=154, width=12, height=22),
             T("我的日月仪缺了摇把，太阳和月亮就卡住不动了。", "My orrery has lost its crank, so the sun and the moon are stuck.",
               "天体儀のハンドルがなくて、太陽と月が止まったままなの。", "我的日月儀缺了搖把，太陽和月亮就卡住不動了。"),

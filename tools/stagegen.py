@@ -221,12 +221,13 @@ class Stage:
         self.items.append(item(name, "justShake", pos, pic, size,
                                [{"type": "Click_JustShake", "index": -1, "FXClip": "Sounds/item_click.wav"}]))
 
-    def build(self, background, place, story, dialogue, start_order=None):
+    def build(self, background, place, story, dialogue, start_order=None, first_look=""):
         """place: the stage's place drawn 900 x 600, shown shrunk on the stage choice; story: what the clear
-        picture draws over it (the character, the items found, the payoff)."""
+        picture draws over it (the character, the items found, the payoff); first_look: what the thumbnail
+        adds over the place to show it as a visit starts (the rain, the dark)."""
         write(self.pic("background"), svg(3840, 2160, background))
         write(self.pic("clear"), clear_picture(place + "\n" + story))
-        write(f"Sprites/UI/stage_thumb_{self.n:02}.svg", thumb(place, self.n))
+        write(f"Sprites/UI/stage_thumb_{self.n:02}.svg", thumb(place + first_look, self.n))
         self.registry["havePartItem"] += self.characters  # after the action objects
         description = self.description(start_order)
         with open(os.path.join(CONTENT, "scenes", self.dir + ".json"), "w", encoding="utf-8") as f:
