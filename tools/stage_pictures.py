@@ -75,8 +75,8 @@ def place01():
         y = 110 + 36 * math.sin(math.pi * ((x % 450) / 450)) - 4
         colour = ["#e0524a", "#f2c14e", "#5fb0e0", "#7cc576"][k % 4]
         bunting.append(shape("polygon", colour, 2, points=f"{x - 14},{y:.0f} {x + 14},{y:.0f} {x},{y + 28:.0f}"))
-    cobbles = "".join(f'<ellipse cx="{x + (y // 30 % 2) * 40}" cy="{y}" rx="26" ry="9" fill="#d9bd8e"/>'
-                      for y in range(350, 600, 30) for x in range(30, 860, 80))
+    cobbles = "".join(f'<ellipse cx="{x + (y // 45 % 2) * 55}" cy="{y}" rx="30" ry="10" fill="#d9bd8e"/>'
+                      for y in range(350, 600, 45) for x in range(40, 800, 110))
     return "".join([bands(["#8fd3f5", "#b4e2f7"], 0, 320), shape("circle", "#ffd84a", 5, cx=820, cy=62, r=40),
                     *houses, '<rect x="0" y="320" width="900" height="280" fill="#ead2a4"/>', cobbles, *bunting])
 
