@@ -127,12 +127,16 @@ def place02():
 def story02():
     fireworks = "".join(inline("Stage02/fireworks.svg", x, y, r) for x, y, r in ((420, 150, 80), (488, 120, 60)))
     return "".join([fireworks, shape("path", "none", 5, d="M362 140 H538 M450 52 V228"),
-                    inline("Stage02/cat_rock_0.svg", 350, 292, 70), inline("Stage02/radio_rock.svg", 450, 292, 70),
+                    inline("Stage02/cat_rock_0.svg", 350, 292, 70), inline("Stage02/radio.svg", 450, 292, 60),
                     inline("Stage02/cat_rock_1.svg", 550, 292, 70, flip=True), notes(600, 230, 0.9),
                     inline("Stage02/grandpa.svg", 130, 560, 280),
                     inline("Stage02/teddy.svg", 290, 560, 110), inline("Stage02/drum_done.svg", 420, 580, 110),
                     inline("Stage02/jack_open.svg", 560, 570, 140), inline("Stage02/train.svg", 700, 585, 80),
-                    inline("Stage02/piggy_done.svg", 810, 500, 90), inline("Stage02/lamp_glow.svg", 780, 420, 120),
+                    shape("rect", "#8c5a2e", 4, x=730, y=420, width=150, height=14, rx=4),
+                    shape("rect", "#6e4424", 3, x=746, y=434, width=12, height=70),
+                    shape("rect", "#6e4424", 3, x=852, y=434, width=12, height=70),
+                    inline("Stage02/piggy_done.svg", 830, 422, 80),
+                    glow(770, 350, 70, "#fff3b0", 2, 0.3), inline("Stage02/lamp.svg", 760, 422, 100),
                     inline("Stage02/top.svg", 250, 440, 60), inline("Stage02/yoyo.svg", 680, 420, 70),
                     inline("Stage02/kite.svg", 760, 250, 110), group(inline("Stage02/rocket.svg", 0, 60, 120), 250, 170, 1, 35),
                     gears((640, 110, 26), (700, 150, 18)),
