@@ -320,7 +320,8 @@ def place10():
                     shape("path", "#8cc86a", 4, d="M-10 340 Q200 260 450 320 Q700 270 910 330 V610 H-10 Z"),
                     '<rect x="0" y="380" width="900" height="220" fill="#7cc06a"/>',
                     "".join(shape("rect", "#f7f0e0", 3, x=x, y=320, width=12, height=60) for x in range(20, 900, 80)),
-                    shape("rect", "#f7f0e0", 3, x=0, y=336, width=900, height=10), bushes])
+                    shape("rect", "#f7f0e0", 3, x=0, y=336, width=900, height=10),
+                    inline("Stage10/dog_03.svg", 110, 420, 100), inline("Stage10/dog_17.svg", 500, 420, 100), bushes])
 
 
 def story10():
