@@ -165,7 +165,8 @@ story = "".join([glow(470, 320, 190, "#ffe08a", 2, 0.2), inline("Stage07/repair_
                  inline("Stage07/goggles.svg", 560, 560, 40), inline("Stage07/toy_car.svg", 700, 580, 60),
                  "".join(found_gear(x, y, r) for x, y, r in ((580, 90, 24), (630, 126, 16), (300, 290, 20))),
                  sparkle(360, 240, 16), sparkle(600, 300, 12), sparkle(330, 420, 12)])
-s.build("\n".join(bg), place, story, [
+heap = f'<g transform="translate(330 250) scale(1.4)">{robot(0)}</g>'  # the robot in pieces, as a visit starts
+s.build("\n".join(bg), place, story, first_look=heap, dialogue=[
     ("StartChat07", [D("Inventor Nell", "哎呀，我的机器人帮手摔散了！", "Oh no, my robot helper fell apart!",
                        "たいへん、ロボットの助手がばらばらに！", "哎呀，我的機器人幫手摔散了！"),
                      D("Pip", "我来帮你把零件找回来。", "I'll help you find the pieces.",
