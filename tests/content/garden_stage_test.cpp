@@ -22,8 +22,8 @@ constexpr int kGardenBuild = 13;
 
 class GardenStageTest : public ContentFlowTest {
 protected:
-    static std::string scriptText() {
-        std::ifstream file(fmt::format("{}/../docs/scripts/clear-stage12.txt", LOOKOUT_ASSET_DIR));
+    static std::string scriptText(const std::string& name = "clear-stage12.txt") {
+        std::ifstream file(fmt::format("{}/../docs/scripts/{}", LOOKOUT_ASSET_DIR, name));
         std::stringstream script;
         script << file.rdbuf();
         return script.str();
@@ -88,6 +88,19 @@ TEST_F(GardenStageTest, AVisitLeftWhileTheSunflowerGrowsRestartsItsGrowthOnRetur
     EXPECT_TRUE(sunflower().isGrowDone);
     EXPECT_TRUE(shown("Items/glowberry")) << "the plant on the left has grown by now too";
     EXPECT_EQ(save()["plantGrowState"], engine::Json::parse("[true, false, true, false]"));
+}
+
+// Where the suns land comes from the random numbers, whose state is whatever the stages played before left:
+// with the state that once left a sun uncollected (two suns out at once, the script's taps going to the one
+// already taken), the garden still clears after another stage in the same process.
+TEST_F(GardenStageTest, ClearsAfterOtherStagesWhateverRandomStateTheyLeft) {
+    play("load 4\n" + scriptText("clear-stage03.txt"));
+    ASSERT_EQ(save()["dataList"][3]["isFinish"], true);
+    eng.random().seed(8);
+    eng.loadSceneNow(kGardenBuild);
+    play(scriptText());
+    EXPECT_EQ(save()["dataList"][12]["isFinish"], true);
+    EXPECT_EQ(save()["dataList"][12]["currentPart"], 13);
 }
 
 }  // namespace
