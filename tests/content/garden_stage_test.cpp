@@ -15,6 +15,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
+#include "support/play_script.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ constexpr int kGardenBuild = 13;
 
 class GardenStageTest : public ContentFlowTest {
 protected:
-    static std::string scriptText(const std::string& name = "clear-stage12.txt") {
-        std::ifstream file(fmt::format("{}/../docs/scripts/{}", LOOKOUT_ASSET_DIR, name));
-        std::stringstream script;
-        script << file.rdbuf();
-        return script.str();
+    static std::string scriptText() {
+        return testing_support::readPlayScript(12);
     }
     // The script's lines up to (not including) the first line that starts with `stop`.
     static std::string scriptUntil(const std::string& stop) {
@@ -94,7 +92,7 @@ TEST_F(GardenStageTest, AVisitLeftWhileTheSunflowerGrowsRestartsItsGrowthOnRetur
 // with the state that once left a sun uncollected (two suns out at once, the script's taps going to the one
 // already taken), the garden still clears after another stage in the same process.
 TEST_F(GardenStageTest, ClearsAfterOtherStagesWhateverRandomStateTheyLeft) {
-    play("load 4\n" + scriptText("clear-stage03.txt"));
+    play("load 4\n" + testing_support::readPlayScript(3));
     ASSERT_EQ(save()["dataList"][3]["isFinish"], true);
     eng.random().seed(8);
     eng.loadSceneNow(kGardenBuild);
