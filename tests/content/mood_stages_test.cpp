@@ -1,4 +1,4 @@
-// Stages 3, 5, 7 and 11 played from a fresh save through their scripts in docs/scripts/, as the command
+// Stages 3, 5, 7 and 11 played from a fresh save through their play scripts, as the command
 // line would run them; each ends cleared in the save file, with its mood changed on the way.
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -16,19 +17,18 @@
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
+#include "support/play_script.h"
 
 namespace {
 
 class MoodStageTest : public ContentFlowTest {
 protected:
-    // Runs docs/scripts/clear-stageNN.txt on build number stage + 1 and returns the lines it printed.
+    // Runs the stage's play script on build number stage + 1 and returns the lines it printed.
     std::vector<std::string> playScript(int stage) {
-        std::ifstream file(fmt::format("{}/../docs/scripts/clear-stage{:02}.txt", LOOKOUT_ASSET_DIR, stage));
-        std::stringstream script;
-        script << file.rdbuf();
-        EXPECT_FALSE(script.str().empty()) << "no script for stage " << stage;
+        const std::string script = testing_support::readPlayScript(stage);
+        EXPECT_FALSE(script.empty()) << "no script for stage " << stage;
         eng.loadSceneNow(stage + 1);
-        play(script.str());
+        play(script);
         std::vector<std::string> lines;
         std::istringstream out(lastOut);
         for (std::string line; std::getline(out, line);) lines.push_back(line);
@@ -143,6 +143,34 @@ TEST_F(MoodStageTest, MuseumLitByTheLampStaysLitWhenEnteredAgain) {
     EXPECT_EQ(profile(), "Profiles/Lit.json");
     EXPECT_FALSE(shown("MouseLight"));
     EXPECT_EQ(obj("GlobalLight").getComponent<engine::Animator>()->currentState(), "stage05_globalLight_on");
+}
+
+// The torch is the player's only light in the dark hall: it must stay under the finger on every frame of a
+// drag, not only where the finger lands or lifts, even while the view pans along with the drag.
+TEST_F(MoodStageTest, MuseumTorchStaysUnderTheFingerWhileItDrags) {
+    eng.loadSceneNow(6);
+    play("frames 10\n");
+    readDialogue();
+    ASSERT_TRUE(shown("MouseLight"));
+    auto& input = eng.service<engine::Input>();
+    const engine::Vec2 size = screenSize();
+    const engine::Vec2 from{size.x * 0.25f, size.y * 0.4f};
+    const engine::Vec2 step{size.x * 0.02f, size.y * 0.01f};  // 25 steps cross half the screen
+    const float near = step.length() + 2;  // the view may pan by one step after the torch moved
+    input.touchDown(0, from);
+    runner.frame();
+    engine::Vec2 at = from;
+    for (int k = 1; k <= 25; ++k) {
+        at = from + step * static_cast<float>(k);
+        input.touchMove(0, at);
+        runner.frame();
+        EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), near) << "step " << k;
+    }
+    runner.frame();  // the finger rests: the torch is right under it
+    EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), 2.0f);
+    input.touchUp(0, at);
+    runner.frame();
+    EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), 2.0f) << "the torch stays where the finger lifted";
 }
 
 TEST_F(MoodStageTest, SunAndMoonHillReenteredHalfDoneAfterTheOrreryTurnedStartsByDayAndTurnsAgain) {
