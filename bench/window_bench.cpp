@@ -1,10 +1,12 @@
 // What a player waits for in the window, beside the minimal SDL program (bench_sdl_minimal) from the same run:
-// the title's first frame since process start, each stage's entry (asked for on the title, to the stage's
-// first presented frame), a changed stage frame (the camera pans every frame), the peak memory of the
-// title and of each stage and the CPU each uses idle (--idle-seconds, 5 by default). Each figure comes from
-// a fresh child process, so start-up and peak memory are a first run's; figures are medians over --runs
-// children.
+// the title's first frame since process start; each stage's entry as a player makes it (the title, the
+// stage choice, a tap on the stage's play button, the loading panel and its wait) to the stage's first fully
+// drawn frame; a changed stage frame (the camera pans every frame); the frames presented and the CPU used
+// while nothing is touched (--idle-seconds); and the peak memory of the title and of each stage, panning
+// included. Each figure comes from a fresh child process, so start-up and peak memory are a first run's;
+// figures are medians over --runs children.
 //   xvfb-run -a -s "-screen 0 1600x900x24" env LOOKOUT_SOFTWARE_RENDER=1 ./build/release/bench_window_bench
+// --stages 0,3,9 picks stages; --child N runs one child (0: the title, else stage N - 1) and prints its figures.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,12 +21,17 @@
 
 #include "app/runner.h"
 #include "engine/backends/sdl/sdl_backend.h"
-#include "engine/core/object.h"
+#include "engine/base/log.h"
+#include "engine/camera/camera.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
-#include "engine/base/log.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/event_system.h"
 #include "figures.h"
+#include "game/state/DataSaveManager.h"
+#include "game/ui/ChooseStage.h"
 #include "process_clock.h"
 
 namespace {
@@ -32,7 +39,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Figures = std::map<std::string, double>;
 constexpr int kTitle = 0;
-const std::vector<int> kStages{1, 2};  // build numbers of stages 0 and 1
+constexpr int kStageCount = 13;  // stage s has build number s + 1
+constexpr int kMaxFrames = 600;
 
 double peakMegabytes() {
     rusage usage{};
@@ -48,18 +56,120 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Frames until one more is presented (an unchanged frame is skipped by the backend).
-void frameUntilPresented(app::Runner& runner, engine::SdlBackend& backend) {
-    const uint64_t before = backend.framesPresented();
-    for (int i = 0; i < 600 && backend.framesPresented() == before; ++i) runner.frame();
+struct Window {
+    app::Runner& runner;
+    engine::SdlBackend& backend;
+    engine::Engine& eng;
+
+    // Frames until one more is presented (an unchanged frame is skipped by the backend).
+    bool frameUntilPresented() {
+        const uint64_t before = backend.framesPresented();
+        for (int i = 0; i < kMaxFrames && backend.framesPresented() == before; ++i) runner.frame();
+        return backend.framesPresented() > before;
+    }
+
+    // A finger lands on the element's centre for one frame; `released` runs just before the frame that
+    // lifts it, the one in which the button acts.
+    template <class Released>
+    bool tap(const engine::GameObject& element, Released released) {
+        const auto at = eng.service<engine::EventSystem>().screenCenterOf(element);
+        if (!at) return false;
+        auto& input = eng.service<engine::Input>();
+        input.touchDown(0, *at);
+        runner.frame();
+        input.touchUp(0, *at);
+        released();
+        runner.frame();
+        return true;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) runner.frame();
+    }
+
+    // CPU seconds and presented frames over `seconds` of frames at the game's own pace, nothing touched.
+    void idle(double seconds) {
+        const double start = engine::cpuSeconds();
+        const uint64_t presented = backend.framesPresented();
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        while (Clock::now() < end) runner.frame();
+        std::printf("idle_cpu_s %.3f\n", engine::cpuSeconds() - start);
+        std::printf("idle_presents %llu\n", static_cast<unsigned long long>(backend.framesPresented() - presented));
+    }
+};
+
+engine::Vec3 mainCameraPosition(engine::Engine& eng) {
+    const engine::Camera* camera = engine::Camera::main(eng);
+    return camera ? camera->transform().position() : engine::Vec3{};
 }
 
-// CPU seconds over `seconds` of frames at the game's own pace, nothing touched.
-double idleCpu(app::Runner& runner, double seconds) {
-    const double start = engine::cpuSeconds();
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (Clock::now() < end) runner.frame();
-    return engine::cpuSeconds() - start;
+bool samePlace(engine::Vec3 a, engine::Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; }
+
+// From the title: the stage choice opens, the stage's play button is tapped, and frames run until the
+// stage's first frame is presented. Prints the entry figures; false when the stage could not be entered.
+bool enterByButton(Window& w, int buildNumber) {
+    if (!DataSaveManager::instance) return false;
+    DataSaveManager::instance->UnlcokAllStageAndNoAds();
+    engine::GameObject* start = w.eng.find("Canvas/StartButton");
+    if (!start || !w.tap(*start, [] {})) return false;
+    w.frames(30);  // the panel opens
+    auto* choice = w.eng.findObjectOfType<ChooseStage>();
+    const std::size_t stage = std::size_t(buildNumber - 1);
+    if (!choice || stage >= choice->stageBn.size() || !choice->stageBn[stage] || !choice->changeScene) return false;
+    engine::GameObject& play = choice->stageBn[stage]->gameObject();
+    engine::Ref<engine::GameObject> loading = choice->changeScene->loading;
+
+    Clock::time_point tapped;
+    double loadingShownMs = -1, loadedMs = -1;
+    int framesToLoading = 0;
+    w.eng.onSceneLoaded = [&](engine::Scene&) { loadedMs = msSince(tapped); };
+    uint64_t presented = w.backend.framesPresented();
+    if (!w.tap(play, [&] { tapped = Clock::now(); })) return false;
+    for (int i = 0; i < kMaxFrames && w.eng.activeScene().buildIndex() != buildNumber; ++i) {
+        if (loadingShownMs < 0) {
+            ++framesToLoading;
+            if (loading && loading->activeInHierarchy() && w.backend.framesPresented() > presented) loadingShownMs = msSince(tapped);
+        }
+        presented = w.backend.framesPresented();
+        w.runner.frame();
+    }
+    if (w.eng.activeScene().buildIndex() != buildNumber) return false;
+    // The frame that switched scenes presented the stage's first frame unless nothing changed on screen.
+    if (w.backend.framesPresented() == presented) w.frameUntilPresented();
+    const double entryMs = msSince(tapped);
+    const engine::Vec3 shownFrom = mainCameraPosition(w.eng);
+    const int loadsAtEntry = w.backend.frameRenderer().textures().loads();
+    // Fully drawn: the view does not move after it nor does the next frame need a picture the first lacked.
+    w.frames(2);
+    const int loadsAfter = w.backend.frameRenderer().textures().loads() - loadsAtEntry;
+    w.frames(30);
+    const bool viewKept = samePlace(shownFrom, mainCameraPosition(w.eng));
+    std::printf("entry_ms %.1f\n", entryMs);
+    std::printf("entry_loading_shown_ms %.1f\n", loadingShownMs);
+    std::printf("entry_frames_to_loading %d\n", framesToLoading);
+    std::printf("entry_scene_live_ms %.1f\n", loadedMs);
+    std::printf("entry_fully_drawn %d\n", viewKept && loadsAfter == 0 ? 1 : 0);
+    std::printf("entry_pictures_after %d\n", loadsAfter);
+    return true;
+}
+
+// The median time of a changed frame while the virtual camera goes back and forth by a tenth of a unit.
+void pan(Window& w, int panFrames) {
+    std::vector<double> frames;
+    if (engine::GameObject* camera = w.eng.findWithTag("VirtualCamera")) {
+        for (int i = 0; i < panFrames; ++i) {
+            engine::Vec3 p = camera->transform().position();
+            p.x += (i / 20) % 2 ? -0.1f : 0.1f;
+            camera->transform().setPosition(p);
+            w.eng.step(1.0 / 60);
+            const uint64_t shown = w.backend.framesPresented();
+            const auto start = Clock::now();
+            w.backend.draw(w.eng);
+            if (w.backend.framesPresented() > shown) frames.push_back(msSince(start));
+        }
+    }
+    std::printf("changed_frame_ms %.2f\n", median(frames));
+    std::printf("changed_frames %zu\n", frames.size());
 }
 
 // One child: the title, then the stage `buildNumber` when it is not the title. Prints "key value" lines.
@@ -71,49 +181,25 @@ int child(int buildNumber, int panFrames, double idleSeconds) {
     engine::Assets::setRoot(LOOKOUT_ASSET_DIR);
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::open({});
     if (!backend) return 1;
+    int status = 0;
     {
         engine::Engine eng;
         backend->attach(eng);
         app::Runner runner(*backend, eng);
+        Window w{runner, *backend, eng};
         eng.loadSceneNow(kTitle);
-        frameUntilPresented(runner, *backend);
+        w.frameUntilPresented();
         std::printf("first_frame_ms %.1f\n", engine::secondsSinceProcessStart() * 1000);
-        for (int i = 0; i < 30; ++i) runner.frame();
-        if (buildNumber == kTitle) std::printf("idle_cpu_s %.3f\n", idleCpu(runner, idleSeconds));
-        if (buildNumber != kTitle) {
-            const auto asked = Clock::now();
-            double loadedMs = 0;
-            eng.onSceneLoaded = [&](engine::Scene&) { loadedMs = msSince(asked); };
-            eng.loadScene(buildNumber);
-            // The frame that switches scenes presents the stage's first frame when nothing holds it back.
-            uint64_t shown = backend->framesPresented();
-            for (int i = 0; i < 600 && eng.activeScene().buildIndex() != buildNumber; ++i) {
-                shown = backend->framesPresented();
-                runner.frame();
-            }
-            if (backend->framesPresented() == shown) frameUntilPresented(runner, *backend);
-            std::printf("entry_ms %.1f\n", msSince(asked));
-            std::printf("entry_loaded_ms %.1f\n", loadedMs);  // the scene is live, not yet drawn
-            for (int i = 0; i < 30; ++i) runner.frame();
-            std::vector<double> frames;
-            // The main camera follows the virtual one, which a player's drag moves.
-            if (engine::GameObject* camera = eng.findWithTag("VirtualCamera")) {
-                for (int i = 0; i < panFrames; ++i) {
-                    // Back and forth by a tenth of a unit: the same pictures, a new view every frame.
-                    engine::Vec3 p = camera->transform().position();
-                    p.x += (i / 20) % 2 ? -0.1f : 0.1f;
-                    camera->transform().setPosition(p);
-                    eng.step(1.0 / 60);
-                    const uint64_t shown = backend->framesPresented();
-                    const auto start = Clock::now();
-                    backend->draw(eng);
-                    if (backend->framesPresented() > shown) frames.push_back(msSince(start));
-                }
-            }
-            std::printf("changed_frame_ms %.2f\n", median(frames));
-            std::printf("changed_frames %zu\n", frames.size());
-            for (int i = 0; i < 60; ++i) runner.frame();  // the camera settles
-            std::printf("idle_cpu_s %.3f\n", idleCpu(runner, idleSeconds));
+        w.frames(30);
+        if (buildNumber == kTitle) {
+            w.idle(idleSeconds);
+        } else if (enterByButton(w, buildNumber)) {
+            pan(w, panFrames);
+            w.frames(60);  // the camera settles
+            w.idle(idleSeconds);
+        } else {
+            std::fprintf(stderr, "stage %d could not be entered from the stage choice\n", buildNumber - 1);
+            status = 1;
         }
         std::printf("peak_rss_mb %.1f\n", peakMegabytes());
         std::printf("picture_cache_mb %.1f\n", double(backend->frameRenderer().textures().bytes()) / (1 << 20));
@@ -121,7 +207,7 @@ int child(int buildNumber, int panFrames, double idleSeconds) {
     backend.reset();
     engine::setDataFolder({});
     std::filesystem::remove_all(dataDir);
-    return 0;
+    return status;
 }
 
 // Median of each figure over `runs` runs of the command.
@@ -134,23 +220,49 @@ Figures medians(const std::string& command, int runs) {
     return out;
 }
 
+double get(const Figures& f, const char* key) { return f.count(key) ? f.at(key) : 0.0; }
+
 void row(const std::string& what, double game, double minimal, const char* goal) {
-    if (minimal > 0) std::printf("%-36s %10.2f %12.2f %7.2f  %s\n", what.c_str(), game, minimal, game / minimal, goal);
-    else std::printf("%-36s %10.2f %12s %7s  %s\n", what.c_str(), game, "-", "-", goal);
+    if (minimal > 0) std::printf("%-40s %10.2f %12.2f %7.2f  %s\n", what.c_str(), game, minimal, game / minimal, goal);
+    else std::printf("%-40s %10.2f %12s %7s  %s\n", what.c_str(), game, "-", "-", goal);
+}
+
+std::vector<int> parseStages(const std::string& list) {
+    std::vector<int> stages;
+    if (list.empty()) {
+        for (int s = 0; s < kStageCount; ++s) stages.push_back(s);
+        return stages;
+    }
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        stages.push_back(std::stoi(list.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return stages;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int buildNumber = -1, runs = 5, panFrames = 240;
-    double idleSeconds = 5;
+    int buildNumber = -1, runs = 3, panFrames = 240;
+    double idleSeconds = 3;
+    std::string stageList;
     CLI::App cli{"what a player waits for in the window, beside a minimal SDL program"};
     cli.add_option("--child", buildNumber, "run one child: the title (0) or a stage's build number");
     cli.add_option("--runs", runs, "children per figure; the median is shown")->check(CLI::PositiveNumber);
     cli.add_option("--pan-frames", panFrames, "changed frames timed on each stage")->check(CLI::PositiveNumber);
     cli.add_option("--idle-seconds", idleSeconds, "idle stretch on the title and each stage")->check(CLI::PositiveNumber);
+    cli.add_option("--stages", stageList, "stages to enter, e.g. 0,3,9 (all by default)");
     CLI11_PARSE(cli, argc, argv);
     if (buildNumber >= 0) return child(buildNumber, panFrames, idleSeconds);
+    std::vector<int> stages;
+    try {
+        stages = parseStages(stageList);
+    } catch (const std::exception&) {
+        std::fprintf(stderr, "--stages takes stage numbers separated by commas\n");
+        return 2;
+    }
 
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     const std::string minimalBinary = (std::filesystem::path(self).parent_path() / "bench_sdl_minimal").string();
@@ -158,25 +270,32 @@ int main(int argc, char** argv) {
     const std::string options = " --pan-frames " + std::to_string(panFrames) + " --idle-seconds " + std::to_string(idleSeconds);
     const Figures title = medians(self + " --child 0" + options, runs);
     const char* software = std::getenv("LOOKOUT_SOFTWARE_RENDER");
-    std::printf("\n%s renderer choice, medians of %d runs\n", software && std::string(software) == "1" ? "software" : "default", runs);
-    std::printf("%-36s %10s %12s %7s  %s\n", "figure", "game", "sdl_minimal", "ratio", "goal");
-    const double minimalFirst = minimal.count("first_frame_ms") ? minimal.at("first_frame_ms") : 0;
-    const double minimalPeak = minimal.count("peak_rss_mb") ? minimal.at("peak_rss_mb") : 0;
-    const double minimalFrame = minimal.count("frame_ms") ? minimal.at("frame_ms") : 0;
-    row("title first frame, ms since start", title.count("first_frame_ms") ? title.at("first_frame_ms") : 0, minimalFirst, "<= 2.5x");
-    row("title peak memory, MB", title.count("peak_rss_mb") ? title.at("peak_rss_mb") : 0, minimalPeak, "<= 40 MB");
-    const double minimalCpu = minimal.count("cpu_seconds") ? minimal.at("cpu_seconds") : 0;
-    row("title idle CPU, s", title.count("idle_cpu_s") ? title.at("idle_cpu_s") : 0, minimalCpu, "no worse than before");
-    for (int stage : kStages) {
-        const Figures f = medians(self + " --child " + std::to_string(stage) + options, runs);
-        const std::string name = "stage " + std::to_string(stage - 1);
-        auto get = [&](const char* key) { return f.count(key) ? f.at(key) : 0.0; };
-        row(name + " entry, ms", get("entry_ms"), 0, "<= 150 ms");
-        row(name + " of it loading the scene, ms", get("entry_loaded_ms"), 0, "");
-        row(name + " changed frame, ms", get("changed_frame_ms"), minimalFrame, "<= 8 ms");
-        row(name + " peak memory, MB", get("peak_rss_mb"), minimalPeak, "<= 60 MB");
-        row(name + " of it in pictures, MB", get("picture_cache_mb"), 0, "");
-        row(name + " idle CPU, s", get("idle_cpu_s"), minimalCpu, "no worse than before");
+    std::printf("\n%s renderer choice, medians of %d runs, idle stretches of %.0f s\n",
+                software && std::string(software) == "1" ? "software" : "default", runs, idleSeconds);
+    std::printf("%-40s %10s %12s %7s  %s\n", "figure", "game", "sdl_minimal", "ratio", "goal");
+    const double minimalCpu = get(minimal, "cpu_seconds"), minimalPeak = get(minimal, "peak_rss_mb");
+    row("title first frame, ms since start", get(title, "first_frame_ms"), get(minimal, "first_frame_ms"), "<= 2.5x");
+    row("title peak memory, MB", get(title, "peak_rss_mb"), minimalPeak, "<= 40 MB");
+    row("title idle CPU, s", get(title, "idle_cpu_s"), minimalCpu, "");
+    row("title idle presents", get(title, "idle_presents"), 0, "");
+    bool entered = true;
+    for (int stage : stages) {
+        const Figures f = medians(self + " --child " + std::to_string(stage + 1) + options, runs);
+        const std::string name = "stage " + std::to_string(stage);
+        if (!f.count("entry_ms")) {
+            std::printf("%-40s not entered\n", name.c_str());
+            entered = false;
+            continue;
+        }
+        row(name + " entry (tap to drawn), ms", get(f, "entry_ms"), 0, "<= 140 ms");
+        row(name + "   loading panel shown, ms", get(f, "entry_loading_shown_ms"), 0, "the frame after the tap");
+        row(name + "   scene live, ms", get(f, "entry_scene_live_ms"), 0, "");
+        row(name + "   first frame fully drawn (1 yes)", get(f, "entry_fully_drawn"), 0, "1");
+        row(name + " changed frame, ms", get(f, "changed_frame_ms"), get(minimal, "frame_ms"), "<= 5 ms");
+        row(name + " peak memory, MB", get(f, "peak_rss_mb"), minimalPeak, "<= 60 MB");
+        row(name + "   of it in pictures, MB", get(f, "picture_cache_mb"), 0, "");
+        row(name + " idle CPU, s", get(f, "idle_cpu_s"), minimalCpu, "");
+        row(name + " idle presents", get(f, "idle_presents"), 0, "");
     }
-    return 0;
+    return entered ? 0 : 1;
 }

@@ -88,13 +88,21 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     // A pan of up to a tile then finds its tiles made or under way.
     for (int row = firstRow - 1; row <= endRow; ++row)
         for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+    // The grid's lines on the target's whole pixels: neighbours share their edges exactly, and while the
+    // camera pans (the corner moves by whole pixels) each tile keeps its size.
+    const SDL_FPoint scale = renderScale(renderer_);
+    const float cornerX = std::round(rect.x * scale.x), cornerY = std::round(rect.y * scale.y);
+    auto lineX = [&](int at) { return cornerX + std::round(float(at) * perX * scale.x); };
+    auto lineY = [&](int at) { return cornerY + std::round(float(at) * perY * scale.y); };
     for (int row = firstRow; row < endRow; ++row)
         for (int column = firstColumn; column < endColumn; ++column) {
-            SDL_Texture* texture = textures_.tile(tiles, column, row);
             const SDL_Rect cell = tiles.tileRect(column, row);
-            const float x = style.flipX ? float(tiles.width() - cell.x - cell.w) : float(cell.x);
-            const float y = style.flipY ? float(tiles.height() - cell.y - cell.h) : float(cell.y);
-            painter_.drawQuad(texture, {rect.x + x * perX, rect.y + y * perY, float(cell.w) * perX, float(cell.h) * perY}, style);
+            const int x = style.flipX ? tiles.width() - cell.x - cell.w : cell.x;
+            const int y = style.flipY ? tiles.height() - cell.y - cell.h : cell.y;
+            const float left = lineX(x), right = lineX(x + cell.w), top = lineY(y), bottom = lineY(y + cell.h);
+            SDL_Texture* texture = textures_.tile(tiles, column, row);
+            const SDL_FRect shown{left / scale.x, top / scale.y, (right - left) / scale.x, (bottom - top) / scale.y};
+            painter_.drawQuad(texture, shown, style, true);
         }
 }
 

@@ -55,15 +55,35 @@ Span sourceSpan(Span shown, bool flipped) { return flipped ? Span{1 - shown.to, 
 
 bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) && r.w > 0 && r.h > 0; }
 
-}  // namespace
-
-float pixelsPerDrawingUnit(SDL_Renderer* renderer) {
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    return std::isfinite(sy) && sy > 0 ? sy : 1;
+// The rectangle with both edges of each axis moved to the nearest whole pixel of the target.
+SDL_FRect onPixelGrid(const SDL_FRect& r, SDL_FPoint scale) {
+    auto edge = [](float at, float perPixel) { return std::round(at * perPixel) / perPixel; };
+    const float left = edge(r.x, scale.x), top = edge(r.y, scale.y);
+    return {left, top, edge(r.x + r.w, scale.x) - left, edge(r.y + r.h, scale.y) - top};
 }
 
-void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style) {
+// SDL's software renderer truncates a rectangle's corner and its size each on its own, so two rectangles
+// that meet between pixels leave a column of the background between them. On whole pixels, a quarter pixel
+// outwards from zero keeps the truncation of the scaled values on the pixel that was meant.
+SDL_FRect forTruncation(const SDL_FRect& r, SDL_FPoint scale) {
+    const float nudgeX = 0.25f / scale.x, nudgeY = 0.25f / scale.y;
+    return {r.x + (r.x < 0 ? -nudgeX : nudgeX), r.y + (r.y < 0 ? -nudgeY : nudgeY), r.w + nudgeX, r.h + nudgeY};
+}
+
+}  // namespace
+
+SDL_FPoint renderScale(SDL_Renderer* renderer) {
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer, &scale.x, &scale.y);
+    if (!(std::isfinite(scale.x) && std::isfinite(scale.y) && scale.x > 0 && scale.y > 0)) return {1, 1};
+    return scale;
+}
+
+float pixelsPerDrawingUnit(SDL_Renderer* renderer) { return renderScale(renderer).y; }
+
+void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadStyle& style, bool onWholePixels) {
+    const SDL_FPoint scale = onWholePixels ? renderScale(renderer_) : SDL_FPoint{1, 1};
+    const SDL_FRect rect = onWholePixels ? onPixelGrid(given, scale) : given;
     if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
     float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
     if (!(amount > 0)) return;
@@ -87,6 +107,12 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadSt
     setModulation(texture, style.tint, style.blend);
     if (style.rotationDegrees == 0) {
         if (!cropToView(src, dst, style.flipX, style.flipY)) return;
+        if (onWholePixels) {
+            // The crop moved the edges by whole source pixels: back onto the target's pixels.
+            dst = onPixelGrid(dst, scale);
+            if (!drawable(dst)) return;
+            dst = forTruncation(dst, scale);
+        }
         // Without a turn or a flip the software renderer blits straight onto the screen, with no temporary.
         if (!style.flipX && !style.flipY) {
             SDL_RenderCopyF(renderer_, texture, &src, &dst);

@@ -8,12 +8,16 @@ namespace engine {
 
 // Real pixels per drawing unit under the renderer's scale: pictures are rasterised at shown size times this.
 float pixelsPerDrawingUnit(SDL_Renderer* renderer);
+// Real pixels per drawing unit along each axis.
+SDL_FPoint renderScale(SDL_Renderer* renderer);
 
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    void drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style = {});
+    // `onWholePixels`: the shown rectangle's edges are moved to the nearest whole pixels of the target, so
+    // pictures laid edge to edge (a picture's tiles) meet with neither a gap nor an overlap at any scale.
+    void drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style = {}, bool onWholePixels = false);
     void fillRect(const SDL_FRect& rect, Color color, BlendMode blend = BlendMode::Alpha);
     // A soft disc of light added onto what is drawn; intensity scales the colour (clamped at full).
     void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
