@@ -14,6 +14,17 @@ struct FittedLength {
     std::size_t length;
 };
 
+// A setting the reader brings into its range, with a log line; the ranges are those of the settings panel.
+template <class T>
+struct Clamped {
+    T lowest;
+    T highest;
+};
+
+inline constexpr Clamped<float> kVolumeRange{0.0f, 1.0f};
+inline constexpr Clamped<float> kScrollSpeedRange{0.2f, 2.0f};
+inline constexpr Clamped<int> kLanguageRange{0, 3};  // as copyTextVariant numbers them
+
 template <class Archive, class Record>
     requires std::same_as<std::remove_const_t<Record>, StageData>
 void syncFields(Archive& archive, Record& r) {
@@ -36,14 +47,14 @@ void syncFields(Archive& archive, Record& r) {
 template <class Archive, class Record>
     requires std::same_as<std::remove_const_t<Record>, DataList>
 void syncFields(Archive& archive, Record& root) {
-    archive.sync("BGM", root.BGM);
-    archive.sync("FX", root.FX);
-    archive.sync("EAX", root.EAX);
-    archive.sync("scrollSpeed", root.scrollSpeed);
+    archive.sync("BGM", root.BGM, kVolumeRange);
+    archive.sync("FX", root.FX, kVolumeRange);
+    archive.sync("EAX", root.EAX, kVolumeRange);
+    archive.sync("scrollSpeed", root.scrollSpeed, kScrollSpeedRange);
     archive.sync("fullScreen", root.fullScreen);
-    archive.sync("languageID", root.languageID);
-    archive.sync("renderScale", root.renderScale);
-    archive.sync("renderScaleIndex", root.renderScaleIndex);
+    archive.sync("languageID", root.languageID, kLanguageRange);
+    archive.sync("renderScale", root.renderScale, Clamped<float>{kRenderScales.front(), kRenderScales.back()});
+    archive.sync("renderScaleIndex", root.renderScaleIndex, Clamped<int>{0, int(kRenderScales.size()) - 1});
     archive.sync("dogStageScore", root.dogStageScore);
     archive.sync("getDogNum", root.getDogNum);
     // The garden indexes this by plant number, so it keeps its initial length.

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::array<float, 3> kRenderScales{0.65f, 0.75f, 1.0f};
 
 void click() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click00();
