@@ -146,12 +146,12 @@ TEST_F(ProcessTest, QuittingThroughTheTitlesQuestionEndsTheRunWithExitZero) {
 
 namespace {
 
-// The puzzle stages' scripts, from a fresh save each: the stage finished and what it unlocks open.
-TEST_F(ProcessTest, ThePuzzleStageScriptsClearTheirStagesFromTheCommandLine) {
+// Stage 1's and the puzzle stages' scripts, from a fresh save each: the stage finished and what it unlocks open.
+TEST_F(ProcessTest, StageScriptsClearTheirStagesFromTheCommandLine) {
     const struct {
         int stage;
         std::vector<int> unlocked;
-    } cases[] = {{2, {3, 10}}, {4, {5}}, {6, {7}}};
+    } cases[] = {{1, {2}}, {2, {3, 10}}, {4, {5}}, {6, {7}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         fs::remove_all(dir_ / "data");

@@ -187,7 +187,7 @@ TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
          },
          "dataList[0].currentPart appears twice"},
         {"settings out of range are clamped",
-         R"({"BGM": 3e38, "FX": -1, "EAX": 0.5, "scrollSpeed": -5, "renderScaleIndex": 99, "renderScale": 40, "languageID": -2})",
+         R"({"BGM": 3e38, "FX": -1, "EAX": 0.5, "scrollSpeed": -5, "renderScaleIndex": 99, "renderScale": 40})",
          [](const DataList& d) {
              EXPECT_EQ(d.BGM, 1.0f);
              EXPECT_EQ(d.FX, 0.0f);
@@ -195,7 +195,6 @@ TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
              EXPECT_EQ(d.scrollSpeed, 0.2f);
              EXPECT_EQ(d.renderScaleIndex, 2);
              EXPECT_EQ(d.renderScale, 1.0f);
-             EXPECT_EQ(d.languageID, 0);
          },
          "root.renderScaleIndex is 99, out of 0..2; using 2"},
         {"garden of the wrong length", R"({"plantGrowState": [true, true, true, true, true, true]})",

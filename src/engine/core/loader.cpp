@@ -1,5 +1,7 @@
 #include "engine/core/loader.h"
 
+#include <cmath>
+
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
 #include "engine/core/codecs.h"
@@ -56,6 +58,8 @@ public:
             ctx_.field = "position";
             Vec3 p;
             FieldCodec<Vec3>::read(e["position"], p, ctx_);
+            for (float c : {p.x, p.y, p.z})
+                if (!(std::fabs(c) <= kMaxCoordinate)) ctx_.fail(kCoordinateRange, e["position"]);
             o->transform().setLocalPosition(p);
         }
         if (e.contains("rotation")) o->transform().setLocalRotation(expect<float>(e, "rotation", path));
@@ -65,6 +69,8 @@ public:
             if (!e["scale"].is_array() || e["scale"].size() != 3) s.z = 1;
             FieldCodec<Vec3>::read(e["scale"], s, ctx_);
             if (e["scale"].size() == 2) s.z = 1;
+            for (float c : {s.x, s.y, s.z})
+                if (!kScaleLimits.admits(c)) ctx_.fail(kScaleLimits.what, e["scale"]);
             o->transform().setLocalScale(s);
         }
         if (e.contains("components")) {

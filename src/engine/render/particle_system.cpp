@@ -88,10 +88,10 @@ void ParticleSystem::simulate(float dt) {
 
 using engine::ParticleSystem;
 ENGINE_REGISTER(ParticleSystem) {
-    type.field("duration", &ParticleSystem::duration)
+    type.field("duration", &ParticleSystem::duration, engine::kSecondsLimits)
         .field("looping", &ParticleSystem::looping)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("lifetime", &ParticleSystem::lifetime)
+        .field("lifetime", &ParticleSystem::lifetime, engine::kSecondsLimits)
         .field("speed", &ParticleSystem::speed)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)

@@ -20,6 +20,6 @@ void ShowHide::onStep() {
 
 ENGINE_REGISTER(ShowHide) {
     type.field("objectsToActivate", &ShowHide::objectsToActivate)
-        .field("activationInterval", &ShowHide::activationInterval)
-        .field("specialActivationInterval", &ShowHide::specialActivationInterval);
+        .field("activationInterval", &ShowHide::activationInterval, engine::kSecondsLimits)
+        .field("specialActivationInterval", &ShowHide::specialActivationInterval, engine::kSecondsLimits);
 }

@@ -32,4 +32,4 @@ void CountDownToPool::returnToPool() {
     }
 }
 
-ENGINE_REGISTER(CountDownToPool) { type.field("countTime", &CountDownToPool::countTime); }
+ENGINE_REGISTER(CountDownToPool) { type.field("countTime", &CountDownToPool::countTime, engine::kSecondsLimits); }

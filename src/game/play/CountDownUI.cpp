@@ -24,7 +24,7 @@ void CountDownUI::onStep() {
 void CountDownUI::CloseGetTips() { gameObject().setActive(false); }
 
 ENGINE_REGISTER(CountDownUI) {
-    type.field("countTime", &CountDownUI::countTime)
+    type.field("countTime", &CountDownUI::countTime, engine::kSecondsLimits)
         .field("animator", &CountDownUI::animator)
         .method("CloseGetTips", &CountDownUI::CloseGetTips);
 }

@@ -12,5 +12,5 @@ void OnlyCountDown::onStep() {
 }
 
 ENGINE_REGISTER(OnlyCountDown) {
-    type.field("countTime", &OnlyCountDown::countTime).field("currentTime", &OnlyCountDown::currentTime);
+    type.field("countTime", &OnlyCountDown::countTime, engine::kSecondsLimits).field("currentTime", &OnlyCountDown::currentTime);
 }

@@ -79,7 +79,7 @@ ENGINE_REGISTER(ActionObj_ShowOtherState) {
         .field("state01_animator", &ActionObj_ShowOtherState::state01_animator)
         .field("doneGear", &ActionObj_ShowOtherState::doneGear)
         .field("changeState", &ActionObj_ShowOtherState::changeState)
-        .field("waitTime", &ActionObj_ShowOtherState::waitTime)
+        .field("waitTime", &ActionObj_ShowOtherState::waitTime, engine::kSecondsLimits)
         .field("globalVolume", &ActionObj_ShowOtherState::globalVolume)
         .field("LightProfile", &ActionObj_ShowOtherState::LightProfile)
         .field("DarkProfile", &ActionObj_ShowOtherState::DarkProfile)

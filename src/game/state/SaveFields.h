@@ -23,7 +23,6 @@ struct Clamped {
 
 inline constexpr Clamped<float> kVolumeRange{0.0f, 1.0f};
 inline constexpr Clamped<float> kScrollSpeedRange{0.2f, 2.0f};
-inline constexpr Clamped<int> kLanguageRange{0, 3};  // as copyTextVariant numbers them
 
 template <class Archive, class Record>
     requires std::same_as<std::remove_const_t<Record>, StageData>
@@ -52,7 +51,7 @@ void syncFields(Archive& archive, Record& root) {
     archive.sync("EAX", root.EAX, kVolumeRange);
     archive.sync("scrollSpeed", root.scrollSpeed, kScrollSpeedRange);
     archive.sync("fullScreen", root.fullScreen);
-    archive.sync("languageID", root.languageID, kLanguageRange);
+    archive.sync("languageID", root.languageID);
     archive.sync("renderScale", root.renderScale, Clamped<float>{kRenderScales.front(), kRenderScales.back()});
     archive.sync("renderScaleIndex", root.renderScaleIndex, Clamped<int>{0, int(kRenderScales.size()) - 1});
     archive.sync("dogStageScore", root.dogStageScore);

@@ -17,7 +17,7 @@ void CountDownForTargetTip::onStep() {
 void CountDownForTargetTip::CloseTargetTips() { gameObject().setActive(false); }
 
 ENGINE_REGISTER(CountDownForTargetTip) {
-    type.field("countTime", &CountDownForTargetTip::countTime)
+    type.field("countTime", &CountDownForTargetTip::countTime, engine::kSecondsLimits)
         .field("currentTime", &CountDownForTargetTip::currentTime)
         .field("animator", &CountDownForTargetTip::animator)
         .method("CloseTargetTips", &CountDownForTargetTip::CloseTargetTips);
