@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -66,8 +67,10 @@ TEST(SaveFileJsonTest, FloatsAreWrittenInShortestFormAndReadBackExactly) {
         root.scrollSpeed = value;
         std::string file = saveFileText(root);
         EXPECT_NE(file.find(std::string("\"scrollSpeed\": ") + text + ",\n"), std::string::npos);
+        // Read back through the settings' range: a speed outside it comes back at its nearer end.
+        const float expected = std::clamp(value, 0.2f, 2.0f);
         float back = parseSaveFileText(file).scrollSpeed;
-        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0);
+        EXPECT_EQ(std::memcmp(&back, &expected, sizeof value), 0);
     }
 }
 

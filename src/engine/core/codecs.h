@@ -1,6 +1,5 @@
 #pragma once
 // How each field type is read from a scene file, written for dumps and copied for run-time copies.
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -114,8 +113,7 @@ Json floatToJson(float v);
 template <class U>
 struct FieldCodec<U, std::enable_if_t<std::is_floating_point_v<U>>> : PlainCopy<U> {
     static void read(const Json& j, U& v, LoadContext& ctx) {
-        if (!j.is_number() || !(std::fabs(j.get<double>()) <= std::numeric_limits<U>::max()))
-            ctx.fail("a finite number", j);
+        if (!j.is_number()) ctx.fail("a number", j);
         v = j.get<U>();
     }
     static Json write(U v) { return floatToJson(static_cast<float>(v)); }

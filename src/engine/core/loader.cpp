@@ -5,6 +5,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
 #include "engine/core/codecs.h"
+#include "engine/core/content_limits.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
 
@@ -109,6 +110,8 @@ public:
                 const FieldInfo* f = info->field(key);
                 if (!f) ctx_.fail("unknown field of " + info->name);
                 f->read(*p.component, value, ctx_);
+                if (const FieldLimits* limits = fieldLimits(*info, key); limits && !limits->admits(value.get<double>()))
+                    ctx_.fail(limits->what, value);
             }
         }
         ctx_.objectPath.clear();

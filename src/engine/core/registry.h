@@ -12,7 +12,6 @@
 
 #include "engine/core/component.h"
 #include "engine/base/json_text.h"
-#include "engine/core/content_limits.h"
 
 namespace engine {
 
@@ -103,18 +102,6 @@ public:
             [member](const Component& from, Component& to, const CloneMap& map) {
                 FieldCodec<U>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
             }});
-        return *this;
-    }
-    // A field whose value must lie within `limits`; a file that sets it outside does not load.
-    template <class C, class U>
-    TypeBuilder& field(std::string name, U C::*member, FieldLimits<U> limits) {
-        field(std::move(name), member);
-        auto read = std::move(info_.ownFields.back().read);
-        // (auto: LoadContext is complete only where codecs.h is included, as the field's .cpp does.)
-        info_.ownFields.back().read = [read, member, limits](Component& c, const Json& j, auto& ctx) {
-            read(c, j, ctx);
-            if (!limits.admits(static_cast<T&>(c).*member)) ctx.fail(limits.what, j);
-        };
         return *this;
     }
     template <class C>

@@ -39,10 +39,10 @@ public:
         }
     }
 
-    void read(const char* key, double& seconds, FieldLimits<float> limits) const {
+    void read(const char* key, double& seconds, FieldLimits limits) const {
         double v = seconds;
         read(key, v);
-        if (limits.admits(static_cast<float>(v))) seconds = v;
+        if (limits.admits(v)) seconds = v;
         else complain(key, limits.what, "out of that range");
     }
 

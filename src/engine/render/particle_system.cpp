@@ -1,3 +1,4 @@
+#include "engine/core/content_limits.h"
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
@@ -88,10 +89,12 @@ void ParticleSystem::simulate(float dt) {
 
 using engine::ParticleSystem;
 ENGINE_REGISTER(ParticleSystem) {
-    type.field("duration", &ParticleSystem::duration, engine::kSecondsLimits)
+    engine::limitField("ParticleSystem", "duration", engine::kSecondsLimits);
+    engine::limitField("ParticleSystem", "lifetime", engine::kSecondsLimits);
+    type.field("duration", &ParticleSystem::duration)
         .field("looping", &ParticleSystem::looping)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("lifetime", &ParticleSystem::lifetime, engine::kSecondsLimits)
+        .field("lifetime", &ParticleSystem::lifetime)
         .field("speed", &ParticleSystem::speed)
         .field("spread", &ParticleSystem::spread)
         .field("gravity", &ParticleSystem::gravity)

@@ -35,21 +35,24 @@ void collect(const Json& group, const std::string& prefix, Entries& out) {
     }
 }
 
+// "Texts/stage07", by its name.
+bool isStageTexts(const std::string& resourcePath) {
+    const std::string name = std::filesystem::path(resourcePath).stem().string();
+    return name.size() == 7 && name.rfind("stage", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[5])) &&
+           std::isdigit(static_cast<unsigned char>(name[6]));
+}
+
 // A stage's texts file ("Texts/stage07.json", holding "stage": 7) is checked whole: its number, its title and
 // every text in each of the four languages, so a gap shows at load and not as a blank label in play.
 void checkStageTexts(const Json& doc, const std::string& resourcePath, const std::string& file) {
     auto bad = [&](const std::string& key, const std::string& why) {
         throw LoadError(file + ": \"" + key + "\" " + why);
     };
-    const std::string name = std::filesystem::path(resourcePath).stem().string();
-    const Json& stage = doc["stage"];
-    int number = -1;
-    if (name.size() == 7 && name.rfind("stage", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[5])) &&
-        std::isdigit(static_cast<unsigned char>(name[6])))
-        number = std::stoi(name.substr(5));
-    if (!stage.is_number_integer() || (number >= 0 && stage.get<long long>() != number))
-        bad("stage", "should be " + (number >= 0 ? std::to_string(number) : std::string("a stage number")) +
-                         " but is " + stage.dump());
+    const int number = std::stoi(std::filesystem::path(resourcePath).stem().string().substr(5));
+    const auto stage = doc.find("stage");
+    if (stage == doc.end()) bad("stage", "is missing");
+    if (!stage->is_number_integer() || stage->get<long long>() != number)
+        bad("stage", "should be " + std::to_string(number) + " but is " + stage->dump());
     if (!doc.contains("title")) bad("title", "is missing");
     auto walk = [&](auto& self, const Json& group, const std::string& prefix) -> void {
         for (const auto& [key, value] : group.items()) {
@@ -83,7 +86,7 @@ std::shared_ptr<StringTable> StringTable::loadFile(const std::string& resourcePa
     const Json doc = readJsonFile(Assets::fullPath(resourcePath));
     if (!doc.is_object())
         throw LoadError(Assets::fullPath(resourcePath) + ": a texts file is a JSON object of groups and texts");
-    if (doc.contains("stage")) checkStageTexts(doc, resourcePath, Assets::fullPath(resourcePath));
+    if (isStageTexts(resourcePath)) checkStageTexts(doc, resourcePath, Assets::fullPath(resourcePath));
     auto table = std::make_shared<StringTable>();
     table->path_ = resourcePath;
     collect(doc, "", table->entries_);

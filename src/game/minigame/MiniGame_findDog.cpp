@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -287,14 +288,21 @@ void MiniGame_findDog::showDogCount() {
 }
 
 ENGINE_REGISTER(MiniGame_findDog) {
+    engine::limitField("MiniGame_findDog", "stageTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "defaultInterval", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialInterval", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialTimeDuration", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "defaultShowTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialShowTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "checkComboTime", engine::kSecondsLimits);
     type.field("isPause", &MiniGame_findDog::isPause)
-        .field("stageTime", &MiniGame_findDog::stageTime, engine::kSecondsLimits)
+        .field("stageTime", &MiniGame_findDog::stageTime)
         .field("currentTime", &MiniGame_findDog::currentTime)
         .field("naughtyDog", &MiniGame_findDog::naughtyDog)
         .field("showpoint", &MiniGame_findDog::showpoint)
-        .field("defaultInterval", &MiniGame_findDog::defaultInterval, engine::kSecondsLimits)
-        .field("specialInterval", &MiniGame_findDog::specialInterval, engine::kSecondsLimits)
-        .field("specialTimeDuration", &MiniGame_findDog::specialTimeDuration, engine::kSecondsLimits)
+        .field("defaultInterval", &MiniGame_findDog::defaultInterval)
+        .field("specialInterval", &MiniGame_findDog::specialInterval)
+        .field("specialTimeDuration", &MiniGame_findDog::specialTimeDuration)
         .field("inSpecialTimeNum", &MiniGame_findDog::inSpecialTimeNum)
         .field("currentSpecialTime", &MiniGame_findDog::currentSpecialTime)
         .field("defaultDogScore", &MiniGame_findDog::defaultDogScore)
@@ -308,8 +316,8 @@ ENGINE_REGISTER(MiniGame_findDog) {
         .field("currentMetalDog", &MiniGame_findDog::currentMetalDog)
         .field("maxGoldDog", &MiniGame_findDog::maxGoldDog)
         .field("maxMetalDog", &MiniGame_findDog::maxMetalDog)
-        .field("defaultShowTime", &MiniGame_findDog::defaultShowTime, engine::kSecondsLimits)
-        .field("specialShowTime", &MiniGame_findDog::specialShowTime, engine::kSecondsLimits)
+        .field("defaultShowTime", &MiniGame_findDog::defaultShowTime)
+        .field("specialShowTime", &MiniGame_findDog::specialShowTime)
         .field("defaultShowNum", &MiniGame_findDog::defaultShowNum)
         .field("specialShowNum", &MiniGame_findDog::specialShowNum)
         .field("maxDogNum", &MiniGame_findDog::maxDogNum)
@@ -329,7 +337,7 @@ ENGINE_REGISTER(MiniGame_findDog) {
         .field("targetDogNum", &MiniGame_findDog::targetDogNum)
         .field("targetIsDone", &MiniGame_findDog::targetIsDone)
         .field("CanvasScene", &MiniGame_findDog::CanvasScene)
-        .field("checkComboTime", &MiniGame_findDog::checkComboTime, engine::kSecondsLimits)
+        .field("checkComboTime", &MiniGame_findDog::checkComboTime)
         .field("combo", &MiniGame_findDog::combo)
         .field("score", &MiniGame_findDog::score)
         .field("tempInSpecialCombo", &MiniGame_findDog::tempInSpecialCombo)

@@ -1,5 +1,6 @@
 #include "game/play/CountDownUI.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -24,7 +25,8 @@ void CountDownUI::onStep() {
 void CountDownUI::CloseGetTips() { gameObject().setActive(false); }
 
 ENGINE_REGISTER(CountDownUI) {
-    type.field("countTime", &CountDownUI::countTime, engine::kSecondsLimits)
+    engine::limitField("CountDownUI", "countTime", engine::kSecondsLimits);
+    type.field("countTime", &CountDownUI::countTime)
         .field("animator", &CountDownUI::animator)
         .method("CloseGetTips", &CountDownUI::CloseGetTips);
 }

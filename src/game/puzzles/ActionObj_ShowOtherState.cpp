@@ -1,5 +1,6 @@
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
@@ -72,6 +73,7 @@ engine::Routine ActionObj_ShowOtherState::switchDayNight() {
 }
 
 ENGINE_REGISTER(ActionObj_ShowOtherState) {
+    engine::limitField("ActionObj_ShowOtherState", "waitTime", engine::kSecondsLimits);
     type.base<Click_ActionObject>()
         .field("state00", &ActionObj_ShowOtherState::state00)
         .field("state01", &ActionObj_ShowOtherState::state01)
@@ -79,7 +81,7 @@ ENGINE_REGISTER(ActionObj_ShowOtherState) {
         .field("state01_animator", &ActionObj_ShowOtherState::state01_animator)
         .field("doneGear", &ActionObj_ShowOtherState::doneGear)
         .field("changeState", &ActionObj_ShowOtherState::changeState)
-        .field("waitTime", &ActionObj_ShowOtherState::waitTime, engine::kSecondsLimits)
+        .field("waitTime", &ActionObj_ShowOtherState::waitTime)
         .field("globalVolume", &ActionObj_ShowOtherState::globalVolume)
         .field("LightProfile", &ActionObj_ShowOtherState::LightProfile)
         .field("DarkProfile", &ActionObj_ShowOtherState::DarkProfile)

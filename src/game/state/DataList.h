@@ -1,13 +1,9 @@
 #pragma once
 // The save file's root record: settings, the mini-game's best run, the garden and one record per stage.
-#include <array>
 #include <vector>
 
 #include "game/state/SharedArray.h"
 #include "game/state/StageData.h"
-
-// The settings panel's render scales, smallest first; renderScaleIndex picks one.
-inline constexpr std::array<float, 3> kRenderScales{0.65f, 0.75f, 1.0f};
 
 // SaveFields.h lists the fields in the key order of the save file.
 struct DataList {

@@ -2,6 +2,7 @@
 // The one field list of each save record. Reading and writing both walk it, through an archive with
 //     template <class T> void sync(const char* key, T& field);
 // (const fields when writing), so a key is named once and the order of the calls is the key order of the file.
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <type_traits>
@@ -20,6 +21,9 @@ struct Clamped {
     T lowest;
     T highest;
 };
+
+// The settings panel's render scales, smallest first; renderScaleIndex picks one.
+inline constexpr std::array<float, 3> kRenderScales{0.65f, 0.75f, 1.0f};
 
 inline constexpr Clamped<float> kVolumeRange{0.0f, 1.0f};
 inline constexpr Clamped<float> kScrollSpeedRange{0.2f, 2.0f};

@@ -8,6 +8,7 @@
 #include "game/play/AudioManager.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataSaveManager.h"
+#include "game/state/SaveFields.h"
 #include "game/ui/UIManager.h"
 
 namespace {
