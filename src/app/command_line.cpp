@@ -2,7 +2,26 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace app {
+
+namespace {
+
+// CLI11's own range checks print the type's limits in full (a double's maximum has 309 digits).
+CLI::Validator positiveFiniteSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double seconds = 0;
+            if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) || seconds <= 0)
+                return "Value " + text + " is not a positive number of seconds";
+            return {};
+        },
+        "SECONDS>0");
+}
+
+}  // namespace
 
 std::optional<ScreenSize> parseScreenSize(const std::string& text) {
     const auto side = [](const std::string& digits, int& out) {
@@ -23,9 +42,10 @@ std::variant<Options, int> parseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "run without a window (deterministic frames)");
     cli.add_option("--data-dir", o.dataDir, "folder of the save file and the log");
     cli.add_option("--assets", o.assetsDir, "folder of the game's data (default: found beside the program)");
-    cli.add_option("--scene", o.scene, "build number of the first scene (0 is the title)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--scene", o.scene, "build number of the first scene (0 is the title)")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--script", o.script, "script file to run, or - for standard input");
-    cli.add_option("--dt", o.dt, "frame step in seconds of the headless backend")->check(CLI::PositiveNumber);
+    cli.add_option("--dt", o.dt, "frame step in seconds of the headless backend")->check(positiveFiniteSeconds());
     uint32_t seed = 0;
     CLI::Option* seedOption = cli.add_option("--seed", seed, "seed of the game's random numbers (same seed, same run)");
     std::string sizeText;

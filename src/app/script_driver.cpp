@@ -1,5 +1,7 @@
 #include "app/script_driver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <istream>
@@ -13,9 +15,16 @@
 #include "engine/core/registry.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/DataSaveManager.h"
 
 namespace app {
+
+namespace {
+
+std::string describe(engine::Vec2 p) { return fmt::format("({}, {})", p.x, p.y); }
+
+}  // namespace
 
 int ScriptDriver::run(std::istream& script) {
     std::string line;
@@ -57,8 +66,20 @@ std::string ScriptDriver::exec(const script::Wait& c) {
 std::string ScriptDriver::tapWorld(engine::Vec2 world) {
     engine::Camera* camera = engine::Camera::main(runner_.engine());
     if (!camera) return "there is no shown camera tagged \"MainCamera\" to tap through";
-    const engine::Vec3 screen = camera->worldToScreenPoint({world.x, world.y, 0});
-    pressAt(screen.xy());
+    const engine::Vec2 screen = camera->worldToScreenPoint({world.x, world.y, 0}).xy();
+    if (std::string e = offScreen({screen}); !e.empty()) return "world point " + describe(world) + " lies at " + e;
+    pressAt(screen);
+    return {};
+}
+
+// A script reaches only what a player can: a point off the screen is a mistake in the script.
+std::string ScriptDriver::offScreen(std::initializer_list<engine::Vec2> points) const {
+    const engine::ScreenInfo& screen = runner_.engine().service<engine::Input>().screen();
+    const engine::UiRect bounds{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    for (engine::Vec2 p : points)
+        if (!bounds.contains(p))
+            return "screen point " + describe(p) + ", off the " + std::to_string(screen.width) + " x " +
+                   std::to_string(screen.height) + " screen";
     return {};
 }
 
@@ -93,12 +114,17 @@ std::string ScriptDriver::exec(const script::PanTo& c) {
     return {};
 }
 
-std::string ScriptDriver::exec(const script::Drag& c) { return slideFingers({c.from}, {c.to}, c.seconds); }
+std::string ScriptDriver::exec(const script::Drag& c) {
+    if (std::string e = offScreen({c.from, c.to}); !e.empty()) return "the drag touches " + e;
+    return slideFingers({c.from}, {c.to}, c.seconds);
+}
 
 // Two fingers on a horizontal line through the centre, spread (factor above 1, zooming in) or closed.
 std::string ScriptDriver::exec(const script::Pinch& c) {
     const engine::Vec2 start{script::kPinchStartSpan * 0.5f, 0};
     const engine::Vec2 end = start * c.factor;
+    if (std::string e = offScreen({c.center - start, c.center + start, c.center - end, c.center + end}); !e.empty())
+        return "a finger of the pinch touches " + e;
     return slideFingers({c.center - start, c.center + start}, {c.center - end, c.center + end}, script::kPinchSeconds);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // Runs a script against a live frame loop: one command a line (see script_command.h and the README). The
 // first bad line stops the script with a message naming its number and text.
 #include <iosfwd>
@@ -42,6 +43,8 @@ private:
     std::string tapWorld(engine::Vec2 world);
     // Finger 0 lands at a screen point for one frame and lifts in the next.
     void pressAt(engine::Vec2 screen);
+    // Why no finger can touch these screen points, or empty when every one is on the screen.
+    std::string offScreen(std::initializer_list<engine::Vec2> points) const;
     // Fingers land at `from`, move a step every frame until `seconds` of the frame clock passed (at least one
     // step), then lift at `to`.
     std::string slideFingers(const std::vector<engine::Vec2>& from, const std::vector<engine::Vec2>& to,

@@ -90,7 +90,10 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
         {headless() + " --script '" + dir_.string() + "'", 2, "is a folder, not a file"},
         {headless() + " --script '" + (dir_ / "none.txt").string() + "'", 2, "cannot open script"},
         {"--no-such-option", 2, "--no-such-option"},
-        {"--scene -1", 2, "--scene"},
+        {"--scene -1", 2, "--scene: Value -1 not in range 0 to 2147483647"},
+        {"--dt nan", 2, "--dt: Value nan is not a positive number of seconds"},
+        {"--dt 1e400", 2, "--dt: Value 1e400 is not a positive number of seconds"},
+        {"--dt 0", 2, "--dt: Value 0 is not a positive number of seconds"},
         {"--help", 0, nullptr},
         {"--headless --data-dir '" + (dir_ / "data").string() + "' --scene 99", 1, "no scene with build number 99"},
         {headless() + " --assets '" + (dir_ / "none").string() + "'", 1, "is not an asset folder"},
@@ -101,11 +104,13 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
         if (c.says) {
             EXPECT_NE(read("err.txt").find(c.says), std::string::npos) << read("err.txt");
         }
+        EXPECT_LT(read("err.txt").size(), 600u) << "a message a person can read";
     }
     const std::string unwritable = (dir_ / "no-folder" / "shot.png").string();
     EXPECT_EQ(lookout(headless(), "frames 1\nscreenshot " + unwritable + "\n"), 2);
     EXPECT_NE(read("err.txt").find("script line 2: \"screenshot " + unwritable + "\""), std::string::npos)
         << read("err.txt");
+    EXPECT_EQ(lookout(headless(), "frames 1\nscreenshot /dev/full\n"), 2) << "a full disk is a failed write";
 }
 
 }  // namespace
@@ -167,12 +172,12 @@ TEST_F(ProcessTest, QuittingThroughTheTitlesQuestionEndsTheRunWithExitZero) {
 
 namespace {
 
-// The puzzle stages' scripts, from a fresh save each: the stage finished and what it unlocks open.
-TEST_F(ProcessTest, ThePuzzleStageScriptsClearTheirStagesFromTheCommandLine) {
+// Stage 1's and the puzzle stages' scripts, from a fresh save each: the stage finished and what it unlocks open.
+TEST_F(ProcessTest, StageScriptsClearTheirStagesFromTheCommandLine) {
     const struct {
         int stage;
         std::vector<int> unlocked;
-    } cases[] = {{2, {3, 10}}, {4, {5}}, {6, {7}}};
+    } cases[] = {{1, {2}}, {2, {3, 10}}, {4, {5}}, {6, {7}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         fs::remove_all(dir_ / "data");

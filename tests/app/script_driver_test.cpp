@@ -146,6 +146,42 @@ TEST_F(ScriptDriverTest, DragAndPinchMoveFingersThroughTheInputModelFrameByFrame
     EXPECT_EQ((pinch.back()[0].position + pinch.back()[1].position) * 0.5f, (engine::Vec2{640, 360}));
 }
 
+// No finger reaches past the screen's edge, so neither does a script: the line fails and nothing is touched.
+TEST_F(ScriptDriverTest, PointsOffTheScreenAreRefusedWithTheLine) {
+    eng.loadSceneNow(2);
+    const engine::ScreenInfo& screen = eng.service<engine::Input>().screen();
+    const std::string w = std::to_string(screen.width), h = std::to_string(screen.height);
+    struct Case {
+        std::string line;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"tap 1000 0", "lies at screen point"},
+        {"drag 100 200 " + w + " 260", "the drag touches screen point"},
+        {"drag -1 200 100 200", "the drag touches screen point (-1, 200)"},
+        {"drag 100 200 100 " + h + ".5", "the drag touches"},
+        {"pinch 50 360 1.5", "a finger of the pinch touches screen point (-50, 360)"},
+        {"pinch 640 360 100", "a finger of the pinch touches"},
+    };
+    auto& probe = *eng.find("Probe")->getComponent<InputProbe>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(run(c.line + "\n"), ScriptDriver::kBadScript);
+        EXPECT_EQ(err.str().rfind("script line 1: \"" + c.line + "\": ", 0), 0u) << err.str();
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("off the " + w + " x " + h + " screen"), std::string::npos) << err.str();
+    }
+    EXPECT_TRUE(probe.touchFrames.empty());
+    EXPECT_EQ(run("drag 0 0 " + std::to_string(screen.width - 1) + " 10 0.1\n"), ScriptDriver::kDone) << err.str();
+}
+
+// The last bytes of a PNG are written when the file is closed: a full disk fails there and must not pass.
+TEST_F(ScriptDriverTest, AScreenshotOntoAFullDiskFails) {
+    EXPECT_EQ(run("frames 1\nscreenshot /dev/full\n"), ScriptDriver::kBadScript);
+    EXPECT_NE(err.str().find("script line 2: \"screenshot /dev/full\": cannot write /dev/full"), std::string::npos)
+        << err.str();
+}
+
 TEST_F(ScriptDriverTest, NothingAfterTheBadLineRuns) {
     EXPECT_EQ(run("frames 3\nnonsense\nframes 50\n"), ScriptDriver::kBadScript);
     EXPECT_EQ(eng.time().frameCount, 3u);

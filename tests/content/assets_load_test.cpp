@@ -45,6 +45,18 @@ TEST_F(AssetsLoadTest, EverySceneOfTheBuildListLoadsAndRunsWithoutAWarning) {
     EXPECT_GE(loaded, 4);  // the title, stages 0 and 1, the demo
 }
 
+// The title and every stage (build numbers 0 to 13) take a screenshot into the data folder on H.
+TEST_F(AssetsLoadTest, TheScreenshotKeyWorksOnTheTitleAndInEveryStage) {
+    for (int n = 0; n <= 13; ++n) {
+        SCOPED_TRACE(n);
+        eng.loadSceneNow(n);
+        play("frames 2\nkey H\n");
+        const fs::path shot = dir_ / "sc.png";
+        EXPECT_TRUE(fs::is_regular_file(shot));
+        fs::remove(shot);
+    }
+}
+
 TEST_F(AssetsLoadTest, EveryTemplateLoads) {
     const fs::path prefabs = fs::path(LOOKOUT_ASSET_DIR) / "Prefabs";
     int seen = 0;

@@ -94,10 +94,14 @@ TEST_F(MoodStageTest, RainyStreetTurnsSunnyAtTheEighteenthGearAndAgainWhenEntere
     play("frames 10\n");
     readDialogue();
     ASSERT_EQ(DataManager::instance->maxPart, 20);
-    for (int i = 1; i <= 17; ++i) play(fmt::format("tap-object Items/gear{:02}\nwait 0.4\n", i));
+    for (int i = 1; i <= 17; ++i) {
+        tapItem(fmt::format("Items/gear{:02}", i));
+        wait(0.4);
+    }
     EXPECT_EQ(profile(), "Profiles/Rain.json") << "17 parts";
     EXPECT_TRUE(shown("Rain"));
-    play("tap-object Items/gear18\nframes 2\n");
+    tapItem("Items/gear18");
+    play("frames 2\n");
     EXPECT_EQ(profile(), "Profiles/Sun.json") << "18 parts";
     EXPECT_FALSE(shown("Rain"));
     EXPECT_FALSE(shown("StreetLights"));
@@ -113,7 +117,10 @@ TEST_F(MoodStageTest, ClockWorkshopCountsInPerCentAndShowsTheRestoredRepairAfter
     play("frames 10\n");
     readDialogue();
     ASSERT_EQ(DataManager::instance->maxPart, 16);
-    for (int i = 1; i <= 9; ++i) play(fmt::format("tap-object Items/gear{:02}\nwait 0.4\n", i));
+    for (int i = 1; i <= 9; ++i) {
+        tapItem(fmt::format("Items/gear{:02}", i));
+        wait(0.4);
+    }
     EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56.2");  // 9 of 16
     EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
 

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/loader.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/play/CameraController.h"
 #include "game/play/AudioManager.h"
 #include "game/puzzles/Click_Enemy.h"
@@ -117,6 +118,21 @@ TEST_F(LateStageFlowTest, StageNineShowsItsStoryPictureAndItsDecorationsMoveWith
     const engine::Vec3 light = obj("FingerLight").transform().position();
     EXPECT_NEAR(light.x, -15.6f, 0.01f);
     EXPECT_NEAR(light.y, 1.6f, 0.01f);
+}
+
+// The opening dialogue starts with the story picture; the picture's buttons stay within reach meanwhile,
+// and pressing them leaves the dialogue where it was.
+TEST_F(LateStageFlowTest, StageNinesStoryButtonsWorkWhileItsOpeningDialogueRuns) {
+    play("load 0\nframes 2\nload 10\nframes 10\n");
+    ASSERT_TRUE(shown("Canvas/Story"));
+    ASSERT_TRUE(shown("ChatCanvas/Chat/Box"));
+    const std::string line = obj("ChatCanvas/Chat/Box/Line").getComponent<engine::Text>()->text();
+    click("Canvas/Story/Fast");
+    EXPECT_FLOAT_EQ(obj("Canvas/Story/Lanterns").getComponent<engine::Animator>()->speed, 3);
+    click("Canvas/Story/Close");
+    EXPECT_FALSE(shown("Canvas/Story"));
+    EXPECT_TRUE(shown("ChatCanvas/Chat/Box"));
+    EXPECT_EQ(obj("ChatCanvas/Chat/Box/Line").getComponent<engine::Text>()->text(), line);
 }
 
 TEST_F(LateStageFlowTest, TheStageNineScriptClearsTheStageFromAFreshSave) {

@@ -140,6 +140,28 @@ TEST_F(DataSaveManagerTest, UnusableFileIsKeptAsideAndFirstRunRecordsAreUsed) {
     }
 }
 
+// A value the parser cannot hold costs that value alone: the rest of the file is the player's progress.
+TEST_F(DataSaveManagerTest, AnUnreadableValueCostsThatValueAlone) {
+    Json j = toJson(playedRoot(13));
+    std::string text = j.dump();
+    const std::string bgm = "\"BGM\":" + j["BGM"].dump();
+    ASSERT_NE(text.find(bgm), std::string::npos);
+    text.replace(text.find(bgm), bgm.size(), "\"BGM\":1e400");
+    text.replace(text.find("\"actionItemName\":["), 18, "\"actionItemName\":[\"\xff\",");
+    putSave(text);
+    DataSaveManager woken;
+    woken.wake();
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"ThereIsNoSaveFileHere.json"});
+    EXPECT_TRUE(logged("BGM is a number too large to read"));
+    EXPECT_EQ(woken.stageData.BGM, 0.8f);
+    EXPECT_TRUE(logged("dataList[0].actionItemName[0] is a string that is not valid UTF-8"));
+    ASSERT_EQ(woken.stageData.dataList.size(), 13u);
+    EXPECT_EQ(woken.stageData.dataList[0].actionItemName[0], "");
+    EXPECT_EQ(woken.stageData.dataList[0].actionItemName[1], "key");
+    EXPECT_EQ(woken.stageData.dataList[12].currentPart, 22);
+    EXPECT_EQ(woken.stageData.FX, 0.25f);
+}
+
 TEST_F(DataSaveManagerTest, ASecondBadFileDoesNotReplaceTheFirst) {
     for (const char* bad : {"first", "second"}) {
         putSave(bad);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -66,8 +67,10 @@ TEST(SaveFileJsonTest, FloatsAreWrittenInShortestFormAndReadBackExactly) {
         root.scrollSpeed = value;
         std::string file = saveFileText(root);
         EXPECT_NE(file.find(std::string("\"scrollSpeed\": ") + text + ",\n"), std::string::npos);
+        // Read back through the settings' range: a speed outside it comes back at its nearer end.
+        const float expected = std::clamp(value, 0.2f, 2.0f);
         float back = parseSaveFileText(file).scrollSpeed;
-        EXPECT_EQ(std::memcmp(&back, &value, sizeof value), 0);
+        EXPECT_EQ(std::memcmp(&back, &expected, sizeof value), 0);
     }
 }
 
@@ -164,6 +167,39 @@ TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
              EXPECT_EQ(r.actionItemName.values(), (std::vector<std::string>{"rope", "", ""}));
          },
          "dataList[0].bagSlotItem[1] should be a resource path or null but is number"},
+        {"number beyond a double", R"({"BGM": 1e400, "FX": -1e400, "languageID": 2, "dataList": [{"currentPart": 5}]})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.BGM, 0.8f);
+             EXPECT_EQ(d.FX, 0.5f);
+             EXPECT_EQ(d.languageID, 2);
+             EXPECT_EQ(d.dataList.at(0).currentPart, 5);
+         },
+         "BGM is a number too large to read"},
+        {"invalid UTF-8 in a string", "{\"dataList\": [{\"actionItemName\": [\"rope\", \"ke\xffy\"], \"currentPart\": 2}]}",
+         [](const DataList& d) {
+             EXPECT_EQ(d.dataList.at(0).actionItemName.values(), (std::vector<std::string>{"rope", ""}));
+             EXPECT_EQ(d.dataList.at(0).currentPart, 2);
+         },
+         "dataList[0].actionItemName[1] is a string that is not valid UTF-8"},
+        {"invalid UTF-8 in a key", "{\"B\xc3GM\": 0.1, \"FX\": 0.2}", [](const DataList& d) { EXPECT_EQ(d.FX, 0.2f); },
+         "is a key that is not valid UTF-8"},
+        {"repeated key, the last one stands", R"({"FX": 0.1, "dataList": [{"currentPart": 1, "currentPart": 4}], "FX": 0.3})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.FX, 0.3f);
+             EXPECT_EQ(d.dataList.at(0).currentPart, 4);
+         },
+         "dataList[0].currentPart appears twice"},
+        {"settings out of range are clamped",
+         R"({"BGM": 3e38, "FX": -1, "EAX": 0.5, "scrollSpeed": -5, "renderScaleIndex": 99, "renderScale": 40})",
+         [](const DataList& d) {
+             EXPECT_EQ(d.BGM, 1.0f);
+             EXPECT_EQ(d.FX, 0.0f);
+             EXPECT_EQ(d.EAX, 0.5f);
+             EXPECT_EQ(d.scrollSpeed, 0.2f);
+             EXPECT_EQ(d.renderScaleIndex, 2);
+             EXPECT_EQ(d.renderScale, 1.0f);
+         },
+         "root.renderScaleIndex is 99, out of 0..2; using 2"},
         {"garden of the wrong length", R"({"plantGrowState": [true, true, true, true, true, true]})",
          [](const DataList& d) { EXPECT_EQ(d.plantGrowState.values(), std::vector<bool>(4, true)); },
          "plantGrowState has 6 entries"},

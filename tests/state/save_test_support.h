@@ -28,8 +28,8 @@ inline DataList everyFieldSet(int records) {
     root.scrollSpeed = 1.5f;
     root.fullScreen = false;
     root.languageID = 2;
-    root.renderScale = 1.25f;
-    root.renderScaleIndex = 3;
+    root.renderScale = 1.0f;
+    root.renderScaleIndex = 0;
     root.dogStageScore = 4200;
     root.getDogNum = 7;
     root.plantGrowState = {true, false, true, true};

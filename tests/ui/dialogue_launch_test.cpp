@@ -34,6 +34,14 @@ TEST_F(DialogueLaunchTest, TheLauncherNamesEveryStagesBlocksWithTwoDigits) {
     EXPECT_EQ(chat().endChatBlock[12], "EndChat12");
 }
 
+// The fixture's dialogue file has stage 3's opening block but not its end block: the gap is logged when the
+// stage starts, naming the file and the block, not found out when the stage is cleared.
+TEST_F(DialogueLaunchTest, AStageBlockMissingFromTheDialogueFileIsLoggedAtTheStart) {
+    enter();
+    EXPECT_TRUE(logged("Dialogue/stage.json has no lines in a block \"EndChat03\" for stage 3"));
+    EXPECT_FALSE(logged("\"StartChat03\""));
+}
+
 TEST_F(DialogueLaunchTest, TheSavedLanguageSetsTheDialogueLanguageCode) {
     struct Case {
         int languageID;

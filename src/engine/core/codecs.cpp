@@ -1,5 +1,8 @@
 #include "engine/core/codecs.h"
 
+#include <cmath>
+#include <limits>
+
 #include <cstdio>
 
 #include "engine/base/log.h"
@@ -49,7 +52,8 @@ namespace {
 bool readFloats(const Json& j, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
+        // A number beyond a float (1e39) has no float to become.
+        if (!j[i].is_number() || !(std::fabs(j[i].get<double>()) <= std::numeric_limits<float>::max())) return false;
         out[i] = j[i].get<float>();
     }
     return true;

@@ -1,8 +1,11 @@
 #include "engine/core/loader.h"
 
+#include <cmath>
+
 #include "engine/core/assets.h"
 #include "engine/core/clone.h"
 #include "engine/core/codecs.h"
+#include "engine/core/content_limits.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
 
@@ -56,6 +59,8 @@ public:
             ctx_.field = "position";
             Vec3 p;
             FieldCodec<Vec3>::read(e["position"], p, ctx_);
+            for (float c : {p.x, p.y, p.z})
+                if (!(std::fabs(c) <= kMaxCoordinate)) ctx_.fail(kCoordinateRange, e["position"]);
             o->transform().setLocalPosition(p);
         }
         if (e.contains("rotation")) o->transform().setLocalRotation(expect<float>(e, "rotation", path));
@@ -65,6 +70,8 @@ public:
             if (!e["scale"].is_array() || e["scale"].size() != 3) s.z = 1;
             FieldCodec<Vec3>::read(e["scale"], s, ctx_);
             if (e["scale"].size() == 2) s.z = 1;
+            for (float c : {s.x, s.y, s.z})
+                if (!kScaleLimits.admits(c)) ctx_.fail(kScaleLimits.what, e["scale"]);
             o->transform().setLocalScale(s);
         }
         if (e.contains("components")) {
@@ -103,6 +110,8 @@ public:
                 const FieldInfo* f = info->field(key);
                 if (!f) ctx_.fail("unknown field of " + info->name);
                 f->read(*p.component, value, ctx_);
+                if (const FieldLimits* limits = fieldLimits(*info, key); limits && !limits->admits(value.get<double>()))
+                    ctx_.fail(limits->what, value);
             }
         }
         ctx_.objectPath.clear();

@@ -24,6 +24,11 @@ public:
     // A block already running goes on with the flowchart it started from.
     void setFlowchart(std::shared_ptr<const Flowchart> flowchart) { flowchart_ = std::move(flowchart); }
     bool hasBlock(std::string_view name) const { return flowchart_ && flowchart_->hasBlock(name); }
+    // The named block's lines; 0 when the flowchart lacks the block.
+    std::size_t lineCount(std::string_view name) const {
+        const DialogueBlock* block = flowchart_ ? flowchart_->findBlock(name) : nullptr;
+        return block ? block->lines.size() : 0;
+    }
 
     // Starts `name` at its first line, in place of any running block (which then does not report an end).
     // A block the flowchart lacks is logged and changes nothing.

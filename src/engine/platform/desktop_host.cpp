@@ -137,13 +137,13 @@ void DesktopHost::attach(Engine& engine) {
 }
 
 DesktopHostSettings loadDesktopHostSettings(const std::filesystem::path& file) {
-    return readSettingsFile<DesktopHostSettings>(file, "desktop host settings", [](const nlohmann::json& j,
+    return readSettingsFile<DesktopHostSettings>(file, "desktop host settings", [](const SettingsReader& r,
                                                                                   DesktopHostSettings& s) {
-        s.answer = answerSetting(j, s.answer, adAnswerFromName);
-        s.initSeconds = j.value("initSeconds", s.initSeconds);
-        s.loadSeconds = j.value("loadSeconds", s.loadSeconds);
-        s.slowLoadSeconds = j.value("slowLoadSeconds", s.slowLoadSeconds);
-        s.adSeconds = j.value("adSeconds", s.adSeconds);
+        r.readAnswer(s.answer, adAnswerFromName);
+        r.read("initSeconds", s.initSeconds, kSecondsLimits);
+        r.read("loadSeconds", s.loadSeconds, kSecondsLimits);
+        r.read("slowLoadSeconds", s.slowLoadSeconds, kSecondsLimits);
+        r.read("adSeconds", s.adSeconds, kSecondsLimits);
     });
 }
 

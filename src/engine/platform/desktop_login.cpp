@@ -95,12 +95,12 @@ void DesktopLogin::currentAccount(Done done) {
 }
 
 DesktopLoginSettings loadDesktopLoginSettings(const std::filesystem::path& file) {
-    return readSettingsFile<DesktopLoginSettings>(file, "desktop login settings", [](const nlohmann::json& j,
+    return readSettingsFile<DesktopLoginSettings>(file, "desktop login settings", [](const SettingsReader& r,
                                                                                     DesktopLoginSettings& s) {
-        s.answer = answerSetting(j, s.answer, loginAnswerFromName);
-        s.account.unionId = j.value("unionId", s.account.unionId);
-        s.account.name = j.value("name", s.account.name);
-        s.loggedInAtStart = j.value("loggedInAtStart", s.loggedInAtStart);
+        r.readAnswer(s.answer, loginAnswerFromName);
+        r.read("unionId", s.account.unionId);
+        r.read("name", s.account.name);
+        r.read("loggedInAtStart", s.loggedInAtStart);
     });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/content_limits.h"
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
@@ -88,6 +89,8 @@ void ParticleSystem::simulate(float dt) {
 
 using engine::ParticleSystem;
 ENGINE_REGISTER(ParticleSystem) {
+    engine::limitField("ParticleSystem", "duration", engine::kSecondsLimits);
+    engine::limitField("ParticleSystem", "lifetime", engine::kSecondsLimits);
     type.field("duration", &ParticleSystem::duration)
         .field("looping", &ParticleSystem::looping)
         .field("playOnAwake", &ParticleSystem::playOnAwake)

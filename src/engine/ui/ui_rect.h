@@ -9,8 +9,8 @@ struct UiRect {
     Vec2 max;
     constexpr Vec2 size() const { return max - min; }
     constexpr Vec2 center() const { return (min + max) * 0.5f; }
-    // Edges count as inside; a point on the edge between two elements hits both and the front one wins.
-    constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    // Half-open, [min, max): a point on the edge two neighbours share is inside exactly one of them.
+    constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
     constexpr bool operator==(const UiRect&) const = default;
 };
 

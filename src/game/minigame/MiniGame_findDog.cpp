@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -287,6 +288,13 @@ void MiniGame_findDog::showDogCount() {
 }
 
 ENGINE_REGISTER(MiniGame_findDog) {
+    engine::limitField("MiniGame_findDog", "stageTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "defaultInterval", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialInterval", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialTimeDuration", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "defaultShowTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "specialShowTime", engine::kSecondsLimits);
+    engine::limitField("MiniGame_findDog", "checkComboTime", engine::kSecondsLimits);
     type.field("isPause", &MiniGame_findDog::isPause)
         .field("stageTime", &MiniGame_findDog::stageTime)
         .field("currentTime", &MiniGame_findDog::currentTime)

@@ -1,5 +1,6 @@
 #include "game/minigame/ShowHide.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -19,6 +20,8 @@ void ShowHide::onStep() {
 }
 
 ENGINE_REGISTER(ShowHide) {
+    engine::limitField("ShowHide", "activationInterval", engine::kSecondsLimits);
+    engine::limitField("ShowHide", "specialActivationInterval", engine::kSecondsLimits);
     type.field("objectsToActivate", &ShowHide::objectsToActivate)
         .field("activationInterval", &ShowHide::activationInterval)
         .field("specialActivationInterval", &ShowHide::specialActivationInterval);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -32,4 +33,7 @@ void CountDownToPool::returnToPool() {
     }
 }
 
-ENGINE_REGISTER(CountDownToPool) { type.field("countTime", &CountDownToPool::countTime); }
+ENGINE_REGISTER(CountDownToPool) {
+    engine::limitField("CountDownToPool", "countTime", engine::kSecondsLimits);
+    type.field("countTime", &CountDownToPool::countTime);
+}

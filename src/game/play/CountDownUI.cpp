@@ -1,5 +1,6 @@
 #include "game/play/CountDownUI.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -24,6 +25,7 @@ void CountDownUI::onStep() {
 void CountDownUI::CloseGetTips() { gameObject().setActive(false); }
 
 ENGINE_REGISTER(CountDownUI) {
+    engine::limitField("CountDownUI", "countTime", engine::kSecondsLimits);
     type.field("countTime", &CountDownUI::countTime)
         .field("animator", &CountDownUI::animator)
         .method("CloseGetTips", &CountDownUI::CloseGetTips);

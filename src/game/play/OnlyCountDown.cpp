@@ -1,5 +1,6 @@
 #include "game/play/OnlyCountDown.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -12,5 +13,6 @@ void OnlyCountDown::onStep() {
 }
 
 ENGINE_REGISTER(OnlyCountDown) {
+    engine::limitField("OnlyCountDown", "countTime", engine::kSecondsLimits);
     type.field("countTime", &OnlyCountDown::countTime).field("currentTime", &OnlyCountDown::currentTime);
 }

@@ -1,5 +1,6 @@
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
@@ -72,6 +73,7 @@ engine::Routine ActionObj_ShowOtherState::switchDayNight() {
 }
 
 ENGINE_REGISTER(ActionObj_ShowOtherState) {
+    engine::limitField("ActionObj_ShowOtherState", "waitTime", engine::kSecondsLimits);
     type.base<Click_ActionObject>()
         .field("state00", &ActionObj_ShowOtherState::state00)
         .field("state01", &ActionObj_ShowOtherState::state01)

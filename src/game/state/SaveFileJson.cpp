@@ -1,12 +1,13 @@
 #include "game/state/SaveFileJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
-#include "engine/base/json_text.h"
+#include "engine/base/json_lenient.h"
 #include "engine/base/log.h"
 #include "game/state/JsonTextWriter.h"
 #include "game/state/SaveFields.h"
@@ -21,8 +22,8 @@ class FieldWriter {
 public:
     explicit FieldWriter(JsonTextWriter& out) : out_(out) {}
 
-    template <class T>
-    void sync(const char* key, const T& field, FittedLength = {}) {
+    template <class T, class Limit = FittedLength>
+    void sync(const char* key, const T& field, Limit = {}) {
         out_.key(key);
         write(field);
     }
@@ -135,6 +136,16 @@ public:
         field.resize(fitted.length);
     }
 
+    template <class T>
+    void sync(const char* key, T& field, Clamped<T> range) {
+        sync(key, field);
+        const T clamped = std::clamp(field, range.lowest, range.highest);
+        if (clamped == field) return;
+        engine::log().warn("save file: {} is {}, out of {}..{}; using {}", name(key), field, range.lowest,
+                           range.highest, clamped);
+        field = clamped;
+    }
+
 private:
     std::string name(const char* key) const { return where_ + "." + key; }
 
@@ -182,11 +193,14 @@ std::string saveFileText(const DataList& root) {
 
 DataList parseSaveFileText(std::string_view text) {
     Json j;
+    std::vector<engine::JsonTextNote> notes;
     try {
-        j = engine::parseJsonText(text);
+        j = engine::parseJsonTextKeepingValues(text, notes);
     } catch (const engine::JsonTextError& e) {
         throw SaveFormatError(e.what());
     }
+    for (const engine::JsonTextNote& note : notes)
+        engine::log().warn("save file: {} {}", note.path.empty() ? "the text" : note.path, note.what);
     if (!j.is_object()) throw SaveFormatError(std::string("the file holds ") + j.type_name() + ", not an object");
     DataList root;
     FieldReader reader(j, "root");

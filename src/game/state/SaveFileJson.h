@@ -1,7 +1,9 @@
 #pragma once
 // The text form of the save records. Writing: pretty-printed, 4-space indent, keys in field-list order,
 // floats in their shortest round-trip form. Reading is lenient about values: a missing key keeps the
-// initial value, an unknown key is ignored, a value of the wrong type keeps the initial value and is logged.
+// initial value, an unknown key is ignored; a value of the wrong type, a number beyond a double or a string
+// that is not UTF-8 text keeps the initial value and is logged; a setting out of its range is clamped and
+// logged; a repeated key is logged and the last one stands.
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "game/ui/CountDownForTargetTip.h"
 
+#include "engine/core/content_limits.h"
 #include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -17,6 +18,7 @@ void CountDownForTargetTip::onStep() {
 void CountDownForTargetTip::CloseTargetTips() { gameObject().setActive(false); }
 
 ENGINE_REGISTER(CountDownForTargetTip) {
+    engine::limitField("CountDownForTargetTip", "countTime", engine::kSecondsLimits);
     type.field("countTime", &CountDownForTargetTip::countTime)
         .field("currentTime", &CountDownForTargetTip::currentTime)
         .field("animator", &CountDownForTargetTip::animator)

@@ -23,9 +23,23 @@ void OpenChat::onStart() {
         startChatBlock.push_back(fmt::format("StartChat{:02}", i));
         endChatBlock.push_back(fmt::format("EndChat{:02}", i));
     }
+    reportMissingBlocks();
     static const char* const codes[] = {"", "EN", "JP", "TC"};
     const int lang = savedLanguageID();
     if (lang >= 0 && lang <= 3 && localization) localization->setLanguageCode(codes[lang]);
+}
+
+// The stage's two blocks are looked for once, at the start, so a gap in its dialogue file shows in the log
+// when the stage loads instead of as a story that never plays.
+void OpenChat::reportMissingBlocks() {
+    const int s = stageNumber();
+    if (!flowchart || s < 0 || s >= stages::kCount) return;
+    for (const std::vector<std::string>* blocks : {&startChatBlock, &endChatBlock}) {
+        const std::string& name = (*blocks)[static_cast<std::size_t>(s)];
+        if (flowchart->runner().lineCount(name) == 0)
+            engine::log().error("OpenChat: the dialogue file {} has no lines in a block \"{}\" for stage {}; "
+                                "that dialogue is skipped", flowchart->flowchart, name, s);
+    }
 }
 
 void OpenChat::runIfPresent(const std::vector<std::string>& blocks) {

@@ -26,6 +26,7 @@ protected:
     void onStart() override;
 
 private:
+    void reportMissingBlocks();
     // Runs the named block when the flowchart has it; a missing block is skipped.
     void runIfPresent(const std::vector<std::string>& blocks);
 };

@@ -8,11 +8,11 @@
 #include "game/play/AudioManager.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataSaveManager.h"
+#include "game/state/SaveFields.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 
-constexpr std::array<float, 3> kRenderScales{0.65f, 0.75f, 1.0f};
 
 void click() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click00();

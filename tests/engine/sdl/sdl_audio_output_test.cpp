@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "sdl_test_support.h"
@@ -36,7 +33,6 @@ protected:
         s.clip = AssetRef<AudioClip>("beep.wav");
         return s;
     }
-    static void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
     std::unique_ptr<SoundPlayer> sound;
     SdlAudioOutput* output = nullptr;
@@ -64,9 +60,9 @@ TEST_F(SdlAudioOutputTest, ALoopingClipGoesOnPastItsLengthAndAPlainOneEnds) {
     ASSERT_LT(length, 2);
     looping.play();
     once.play();
-    sleepFor(length + 0.3);
+    // Both were mixed from the same start: when the plain one has ended, the looping one has passed its end.
+    EXPECT_TRUE(sdl_testing::waitFor([&] { return output->soundingVoices(once.channel()) == 0; }));
     EXPECT_EQ(output->soundingVoices(looping.channel()), 1);
-    EXPECT_EQ(output->soundingVoices(once.channel()), 0);
 }
 
 TEST_F(SdlAudioOutputTest, OneShotsSoundOverTheMainVoiceAndStopSilencesThemAll) {

@@ -3,11 +3,13 @@
 // with no display and no sound card.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/backends/sdl/screen_capture.h"
 #include "engine/backends/sdl/sdl_window.h"
@@ -20,6 +22,18 @@ constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 25
 inline void useDummyDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// Waits for something the mixer does (a clip ending) rather than for a span of wall time, so a loaded
+// machine only makes it slower. False if it never happened within a minute.
+template <class Done>
+bool waitFor(Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 inline SDL_Color pixelAt(SDL_Surface* s, int x, int y) {

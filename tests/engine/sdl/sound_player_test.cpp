@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/assets.h"
 #include "sdl_test_support.h"
 
@@ -45,10 +42,7 @@ TEST_F(SoundPlayerTest, AClipPlayedOnceEndsOnItsOwn) {
     SoundPlayer sound;
     int ch = sound.openChannel();
     ASSERT_TRUE(sound.play(ch, "beep.wav", 1.0f));
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (sound.isPlaying(ch) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(sound.isPlaying(ch));
+    EXPECT_TRUE(sdl_testing::waitFor([&] { return !sound.isPlaying(ch); }));
 }
 
 TEST_F(SoundPlayerTest, ClosedChannelsAreReused) {
@@ -77,8 +71,11 @@ TEST_F(SoundPlayerTest, BadClipsAndChannelsFailQuietly) {
 TEST_F(SoundPlayerTest, MusicLoopsUntilStopped) {
     SoundPlayer sound;
     EXPECT_FALSE(sound.playMusic("missing.ogg", 1.0f));
+    // The same clip played once beside it: when that one has ended, the mixer has taken the music past its end.
+    const int ch = sound.openChannel();
     ASSERT_TRUE(sound.playMusic("beep.wav", 0.8f));
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // longer than the clip
+    ASSERT_TRUE(sound.play(ch, "beep.wav", 0.0f));
+    ASSERT_TRUE(sdl_testing::waitFor([&] { return !sound.isPlaying(ch); }));
     EXPECT_TRUE(sound.isMusicPlaying());
     sound.stopMusic();
     EXPECT_FALSE(sound.isMusicPlaying());

@@ -39,6 +39,10 @@ TEST_F(ImmediateGuiTest, PressedOnTheFrameOfAReleaseThatStartedOnIt) {
         {"on the second", {450, 700}, {450, 700}, {false, true}},
         {"from the first onto the second", {100, 700}, {450, 700}, {false, false}},
         {"below both", {100, 100}, {100, 100}, {false, false}},
+        // Rectangles are half-open: a shared edge belongs to the one it starts, the far edges to neither.
+        {"on the shared edge", {300, 700}, {300, 700}, {false, true}},
+        {"on the first's left edge", {0, 700}, {0, 700}, {true, false}},
+        {"on the lower edge of both", {100, 600}, {100, 600}, {false, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,8 +32,17 @@ SurfacePtr readPixels(SDL_Renderer* renderer) {
 bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     SurfacePtr frame = readPixels(renderer);
     if (!frame) return false;
-    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
-        log().warn("cannot write screenshot {}: {}", path, IMG_GetError());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) {
+        log().warn("cannot write screenshot {}: {}", path, SDL_GetError());
+        return false;
+    }
+    // The close flushes the last buffered bytes, so only its result tells whether the file is whole (a full
+    // disk fails there, not in the writes).
+    const bool encoded = IMG_SavePNG_RW(frame.get(), file, 0) == 0;
+    const std::string encodeError = encoded ? "" : IMG_GetError();
+    if (SDL_RWclose(file) != 0 || !encoded) {
+        log().warn("cannot write screenshot {}: {}", path, encoded ? SDL_GetError() : encodeError.c_str());
         return false;
     }
     return true;
