@@ -24,6 +24,8 @@ public:
     // A block already running goes on with the flowchart it started from.
     void setFlowchart(std::shared_ptr<const Flowchart> flowchart) { flowchart_ = std::move(flowchart); }
     bool hasBlock(std::string_view name) const { return flowchart_ && flowchart_->hasBlock(name); }
+    // Gives the speakers their shown names; without a cast they show as the lines write them.
+    void setCast(std::shared_ptr<const Cast> cast) { cast_ = std::move(cast); }
 
     // Starts `name` at its first line, in place of any running block (which then does not report an end).
     // A block the flowchart lacks is logged and changes nothing.
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<const Flowchart> flowchart_;
     std::shared_ptr<const Flowchart> running_;  // keeps block_ alive
+    std::shared_ptr<const Cast> cast_;
     const DialogueBlock* block_ = nullptr;
     size_t line_ = 0;
     std::string languageCode_;

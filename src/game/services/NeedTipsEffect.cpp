@@ -52,6 +52,8 @@ bool NeedTipsEffect::nothingLeftToFind() const {
 void NeedTipsEffect::NeedItemEffectSwitch() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click01();
     if (nothingLeftToFind()) {
+        // The confirm goes, so that the answer shows where the player looks rather than under it.
+        if (getAdsTips) getAdsTips->setActive(false);
         showAdText(showTargetInfoText.get(), infoText.get(), tipInfo);
         return;
     }

@@ -36,8 +36,9 @@ void Target_ItemInfo::onClick() {
         const DataManager* live = DataManager::instance.get();
         const auto i = static_cast<std::size_t>(index);
         const bool found = live && index >= 0 && i < live->haveTarget.size() && live->haveTarget[i];
-        if (infoText) infoText->setText(found ? itemInfo : tipInfo);
+        // Shown first: what wakes with the box must not write over the text set here.
         showTargetInfoText->setActive(true);
+        if (infoText) infoText->setText(found ? itemInfo : tipInfo);
     }
     shakeOnce(*this, isShake, originTransform, shakeTime);
 }
