@@ -204,8 +204,7 @@ alien("oddPlantRight", (12.8, -1.0), 7, 1, "starfruit",
                     "この子はたくさんのお日さまがいるよ。ヒマワリにもっと作ってもらおう。", "這棵要很多陽光，先讓向日葵多長幾個太陽吧。"),
        "done": T("好多阳光！它长得好快！", "So much sun! Look how fast it grows!", "お日さまいっぱい！ぐんぐん育つ！", "好多陽光！它長得好快！")})
 
-# The sunflower takes its language's closing tip only when a visit restores it; the plain text is the first
-# language's.
+# The sunflower's closing tip, in the four languages; the plain text is the first language's.
 FIN_TIPS = T("十个太阳都送出去啦，谢谢你！", "All ten suns are given. Thank you!", "十個のお日さまをぜんぶ配ったよ。ありがとう！",
              "十個太陽都送出去啦，謝謝你！")
 sun_pictures = []
