@@ -116,8 +116,8 @@ protected:
     // Every line of the scene's dialogue and every speaker's name, in every language; each speaker must have
     // a name of the cast in each, a CJK player's name not the English one, and a line holds the words alone.
     void addDialogue(std::map<std::string, std::set<std::string>>& texts, const std::string& where) {
-        const GameObject* chat = eng.find("ChatCanvas/Chat");
-        const auto* box = chat ? chat->getComponent<engine::DialogueBox>() : nullptr;
+        GameObject* chat = eng.find("ChatCanvas/Chat");
+        auto* box = chat ? chat->getComponent<engine::DialogueBox>() : nullptr;
         if (!box) return;
         EXPECT_TRUE(box->nameLabel) << where << ": the dialogue box has no name tab for the speaker";
         const Json chart = engine::readJsonFile(engine::Assets::fullPath(box->flowchart));
@@ -140,6 +140,24 @@ protected:
                     texts["ChatCanvas/Chat/Box/Name"].insert(name);
                 }
             }
+        // As the box shows them: the name in the tab, the words alone in the line. Each block is read up to its
+        // last line, which stays up (its end would run the stage's own follow-up).
+        for (std::string_view code : engine::kLanguageCodes) {
+            box->setLanguageCode(code);
+            for (const Json& block : chart["blocks"]) {
+                box->runBlock(block["name"].get<std::string>());
+                for (size_t i = 0; i < block["lines"].size(); ++i) {
+                    const Json& line = block["lines"][i];
+                    const std::string name = cast.value(line["speaker"].get<std::string>(), Json::object())
+                                                 .value(std::string(code), line["speaker"].get<std::string>());
+                    if (box->nameLabel) EXPECT_EQ(box->nameLabel->text(), name) << where << " in \"" << code << "\"";
+                    if (box->label)
+                        EXPECT_FALSE(std::regex_search(box->label->text(), latinName))
+                            << where << ": the line shows its speaker in its words: \"" << box->label->text() << "\"";
+                    if (i + 1 < block["lines"].size()) box->advance();
+                }
+            }
+        }
     }
 
     // Lays the label out with each text; a failure names the label, the text and both sizes.
