@@ -16,7 +16,9 @@ mkdir -p "$out/dialogue"
 seed() {
   local data
   data="$(mktemp -d)"
-  printf 'frames 3\n' | "$lookout" --headless --data-dir "$data" --script - >/dev/null 2>&1
+  # The title writes no save; entering a stage does.
+  printf 'frames 3\nclick Canvas/StartButton\nframes 3\nclick Canvas/Panels/ChooseStageMenu/Stages/Stage00/Play\nwait 1\n' |
+    "$lookout" --headless --data-dir "$data" --script - >/dev/null 2>&1
   python3 - "$data/ThereIsNoSaveFileHere.json" "$1" <<'PY'
 import json, sys
 path, language = sys.argv[1], int(sys.argv[2])

@@ -16,6 +16,7 @@
 #include "engine/dialogue/dialogue_box.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "game/ui/UIManager.h"
@@ -135,8 +136,9 @@ protected:
                 for (std::string_view code : engine::kLanguageCodes) {
                     const std::string name = names.value(std::string(code), std::string());
                     EXPECT_FALSE(name.empty()) << where << ": the cast has no name for " << speaker << " in \"" << code << "\"";
-                    if (code != "EN" && !name.empty())
+                    if (code != "EN" && !name.empty()) {
                         EXPECT_NE(name, names.value("EN", "")) << where << ": " << speaker << " in \"" << code << "\"";
+                    }
                     texts["ChatCanvas/Chat/Box/Name"].insert(name);
                 }
             }
@@ -150,10 +152,13 @@ protected:
                     const Json& line = block["lines"][i];
                     const std::string name = cast.value(line["speaker"].get<std::string>(), Json::object())
                                                  .value(std::string(code), line["speaker"].get<std::string>());
-                    if (box->nameLabel) EXPECT_EQ(box->nameLabel->text(), name) << where << " in \"" << code << "\"";
-                    if (box->label)
+                    if (box->nameLabel) {
+                        EXPECT_EQ(box->nameLabel->text(), name) << where << " in \"" << code << "\"";
+                    }
+                    if (box->label) {
                         EXPECT_FALSE(std::regex_search(box->label->text(), latinName))
                             << where << ": the line shows its speaker in its words: \"" << box->label->text() << "\"";
+                    }
                     if (i + 1 < block["lines"].size()) box->advance();
                 }
             }
