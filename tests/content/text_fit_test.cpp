@@ -123,7 +123,8 @@ protected:
         EXPECT_TRUE(box->nameLabel) << where << ": the dialogue box has no name tab for the speaker";
         const Json chart = engine::readJsonFile(engine::Assets::fullPath(box->flowchart));
         const Json cast = engine::readJsonFile(engine::Assets::fullPath(engine::Cast::kFile));
-        static const std::regex latinName("^[A-Z][A-Za-z .'-]*: ");
+        // "Grandpa Tom: ", "Ada the Clockmaker: ": a name of capitalised words before a colon.
+        static const std::regex latinName("^[A-Z][a-z]+( (the|[A-Z][a-z]+)){0,3}: ");
         for (const Json& block : chart["blocks"])
             for (const Json& line : block["lines"]) {
                 for (const auto& [code, text] : line["text"].items()) {
@@ -183,6 +184,10 @@ protected:
                 << where << " '" << label.gameObject().path() << "' overflows with \"" << text << "\": the text takes "
                 << laid->text.size.x << " x " << laid->text.size.y << " at " << laid->text.pixelSize
                 << " px in a box of " << laid->box.w << " x " << laid->box.h;
+            // A world canvas spans the whole picture, most of it off the view at any time.
+            const GameObject* canvas = rootCanvasOf(label.gameObject());
+            const auto* space = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
+            if (space && space->renderMode == engine::CanvasRenderMode::WorldSpace) continue;
             const engine::DrawRect ink = inkOf(*laid, label);
             EXPECT_TRUE(ink.x >= -slack && ink.y >= -slack && ink.x + ink.w <= kScreenW + slack &&
                         ink.y + ink.h <= kScreenH + slack)
@@ -192,24 +197,29 @@ protected:
         label.setText(kept);
     }
 
-    // No two shown texts of one canvas run into each other, as they stand now.
-    void expectNoTextsOverlap(const std::string& where) {
+    // No two shown texts of one canvas under `roots` run into each other, as they stand now. Two labels of
+    // the same rectangle are alternatives the code picks between (a win and a lose caption).
+    void expectNoTextsOverlap(const std::vector<GameObject*>& roots, const std::string& where) {
         struct Shown {
             const engine::Text* label;
             const GameObject* canvas;
-            engine::DrawRect ink;
+            engine::DrawRect ink, box;
         };
         std::vector<Shown> shown;
-        for (const auto& root : eng.activeScene().roots())
+        for (GameObject* root : roots)
             eachObject(*root, [&](const GameObject& o) {
                 const auto* label = o.getComponent<engine::Text>();
                 if (!label || !label->isActiveAndEnabled() || label->text().empty()) return;
                 const std::optional<engine::LabelLayout> laid = frames.layoutLabel(eng, *label, renderer->text());
-                if (laid && laid->text.size.x > 0) shown.push_back({label, rootCanvasOf(o), inkOf(*laid, *label)});
+                if (laid && laid->text.size.x > 0) shown.push_back({label, rootCanvasOf(o), inkOf(*laid, *label), laid->box});
             });
+        auto sameBox = [](const engine::DrawRect& a, const engine::DrawRect& b) {
+            return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+        };
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t k = i + 1; k < shown.size(); ++k)
-                EXPECT_FALSE(shown[i].canvas == shown[k].canvas && overlaps(shown[i].ink, shown[k].ink))
+                EXPECT_FALSE(shown[i].canvas == shown[k].canvas && !sameBox(shown[i].box, shown[k].box) &&
+                             overlaps(shown[i].ink, shown[k].ink))
                     << where << ": \"" << shown[i].label->text() << "\" ('" << shown[i].label->gameObject().path()
                     << "') runs into \"" << shown[k].label->text() << "\" ('" << shown[k].label->gameObject().path() << "')";
     }
@@ -228,6 +238,12 @@ protected:
         }
     }
 
+    std::vector<GameObject*> sceneRoots() {
+        std::vector<GameObject*> out;
+        for (const auto& root : eng.activeScene().roots()) out.push_back(root.get());
+        return out;
+    }
+
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::FrameRenderer> renderer;
     engine::FrameBuilder frames;
@@ -239,13 +255,14 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
     eng.loadSceneNow(0);
     play("frames 2\n");
     for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, {}, "title");
-    expectNoTextsOverlap("title");
+    expectNoTextsOverlap(sceneRoots(), "title");
     ASSERT_TRUE(UIManager::Instance);
     for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
         BasePanel* panel = UIManager::Instance->OpenPanel(name);
         if (!panel) continue;
+        play("frames 2\n");  // what the panel shows is settled when it starts
         expectTreeFits(panel->gameObject(), {}, "title, panel " + name);
-        expectNoTextsOverlap("title, panel " + name);
+        expectNoTextsOverlap({&panel->gameObject()}, "title, panel " + name);
         UIManager::Instance->ClosePanel(name);
     }
 
@@ -257,14 +274,15 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         auto texts = sourcedTexts();
         addDialogue(texts, where);
         for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, texts, where);
-        expectNoTextsOverlap(where);
+        expectNoTextsOverlap(sceneRoots(), where);
 
         ASSERT_TRUE(UIManager::Instance);
         for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
             BasePanel* panel = UIManager::Instance->OpenPanel(name);
             if (!panel) continue;  // a panel for a mechanic this stage has not
+            play("frames 2\n");
             expectTreeFits(panel->gameObject(), {}, where + ", panel " + name);
-            expectNoTextsOverlap(where + ", panel " + name);
+            expectNoTextsOverlap({&panel->gameObject()}, where + ", panel " + name);
             UIManager::Instance->ClosePanel(name);
         }
 

@@ -92,7 +92,7 @@ TEST_F(PlayTest, ANewTipBubbleReplacesTheOneStillShowing) {
     EXPECT_EQ(PoolManager::Instance->tipsPool.countActive(), 1u);
     std::vector<std::string> shown;
     for (const auto& child : obj("WorldCanvas").children())
-        if (child->activeSelf() && child->name() == "TipsScene00")
+        if (child->activeSelf() && child->name == "TipsScene00")
             shown.push_back(child->getComponentInChildren<engine::Text>()->text());
     EXPECT_EQ(shown, std::vector<std::string>{"locked"});
 }

@@ -16,7 +16,7 @@ void NeedTipsEffect::onStart() {
     engine::Transform* grandparent = parent ? parent->parent() : nullptr;
     if (engine::GameObject* box = tipBoxUnder(grandparent)) {
         showTargetInfoText = engine::Ref<engine::GameObject>(box);
-        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>(true));
     } else {
         engine::log().error("NeedTipsEffect '{}': no tip box \"TipInfo\" beside its parent", gameObject().path());
     }

@@ -15,7 +15,7 @@ void Target_ItemInfo::onStart() {
     for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->parent();
     if (engine::GameObject* box = tipBoxUnder(ancestor)) {
         showTargetInfoText = engine::Ref<engine::GameObject>(box);
-        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>(true));
     } else {
         engine::log().error("Target_ItemInfo '{}': no tip box \"TipInfo\" five levels up", gameObject().path());
     }
