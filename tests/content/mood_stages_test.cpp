@@ -113,7 +113,7 @@ TEST_F(MoodStageTest, ClockWorkshopCountsInPerCentAndShowsTheRestoredRepairAfter
     readDialogue();
     ASSERT_EQ(DataManager::instance->maxPart, 16);
     for (int i = 1; i <= 9; ++i) play(fmt::format("tap-object Items/gear{:02}\nwait 0.4\n", i));
-    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56.2");  // 9 of 16
+    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56%");  // 9 of 16
     EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
 
     eng.loadSceneNow(8);
