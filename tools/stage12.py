@@ -222,8 +222,9 @@ for k in range(4):
     sun_pictures.append(s.art(f"sunflower_{k}", 160, 240, body, "0 0 100 150"))
 s.items.append({"name": "sunflowerPour", "position": [0.0, -7.4], "active": False, "components": [sprite(glow, 4)]})
 badge = s.art("sun_badge", 80, 80, shape("circle", "#ffd84a", 3, cx=40, cy=40, r=30), "0 0 80 80")
-s.items.append({"name": "sunBadge", "position": [1.3, -5.7], "components": [sprite(badge, 6)]})
-scene_canvas.append({"name": "SunCount", "position": [1.3, -5.72], "scale": [0.01, 0.01], "components": [
+# Beside the flower, clear of the tip bubble that opens above it.
+s.items.append({"name": "sunBadge", "position": [2.4, -6.6], "components": [sprite(badge, 6)]})
+scene_canvas.append({"name": "SunCount", "position": [2.4, -6.62], "scale": [0.01, 0.01], "components": [
     {"type": "RectTransform", "sizeDelta": [80, 60]},
     {"type": "Text", "text": "0", "fontSize": 40, "alignment": 4, "color": "#3B2F4A", "raycastTarget": False}]})
 write(f"Animations/Stage12/sunflower.json", '{"defaultState": "notMove", "states": [\n'
