@@ -37,8 +37,8 @@ def robot(stage):
 
 
 pictures = [s.art(f"repair_{k}", 200, 200, robot(k), "0 0 200 200") for k in range(5)]
-s.hud.append({"name": "Repair", "position": [-500, 170], "components": [
-    {"type": "RectTransform", "sizeDelta": [200, 200]},
+s.hud.append({"name": "Repair", "position": [140, -190], "components": [
+    {"type": "RectTransform", "sizeDelta": [200, 200], "anchorMin": [0, 1], "anchorMax": [0, 1]},
     {"type": "Image", "sprite": pictures[0], "raycastTarget": False},
     {"type": "ChangeStateImg", "stateImg": pictures, "progressShowImg": [0, 4, 8, 12, 16],
      "selfImg": "Canvas/HUD/Repair"},
