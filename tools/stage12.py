@@ -207,8 +207,7 @@ alien("oddPlantRight", (12.8, -1.0), 7, 1, "starfruit",
                     "この子はたくさんのお日さまがいるよ。ヒマワリにもっと作ってもらおう。", "這棵要很多陽光，先讓向日葵多長幾個太陽吧。"),
        "done": T("好多阳光！它长得好快！", "So much sun! Look how fast it grows!", "お日さまいっぱい！ぐんぐん育つ！", "好多陽光！它長得好快！")})
 
-# The sunflower takes its language's closing tip only when a visit restores it; the plain text is the first
-# language's.
+# The sunflower's closing tip, in the four languages; the plain text is the first language's.
 FIN_TIPS = T("十个太阳都送出去啦，谢谢你！", "All ten suns are given. Thank you!", "十個のお日さまをぜんぶ配ったよ。ありがとう！",
              "十個太陽都送出去啦，謝謝你！")
 sun_pictures = []
@@ -226,8 +225,9 @@ for k in range(4):
     sun_pictures.append(s.art(f"sunflower_{k}", 160, 240, body, "0 0 100 150"))
 s.items.append({"name": "sunflowerPour", "position": [0.0, -7.4], "active": False, "components": [sprite(glow, 4)]})
 badge = s.art("sun_badge", 80, 80, shape("circle", "#ffd84a", 3, cx=40, cy=40, r=30), "0 0 80 80")
-s.items.append({"name": "sunBadge", "position": [1.3, -5.7], "components": [sprite(badge, 6)]})
-scene_canvas.append({"name": "SunCount", "position": [1.3, -5.72], "scale": [0.01, 0.01], "components": [
+# Beside the flower, clear of the tip bubble that opens above it.
+s.items.append({"name": "sunBadge", "position": [2.4, -6.6], "components": [sprite(badge, 6)]})
+scene_canvas.append({"name": "SunCount", "position": [2.4, -6.62], "scale": [0.01, 0.01], "components": [
     {"type": "RectTransform", "sizeDelta": [80, 60]},
     {"type": "Text", "text": "0", "fontSize": 40, "alignment": 4, "color": "#3B2F4A", "raycastTarget": False}]})
 write(f"Animations/Stage12/sunflower.json", '{"defaultState": "notMove", "states": [\n'

@@ -61,7 +61,11 @@ protected:
         return dogs.size();
     }
 
-    std::string resultLine() const { return obj("Canvas/Panels/DogStagePass/Score").getComponent<engine::Text>()->text(); }
+    // The dogs and the score, each under its own caption.
+    std::pair<std::string, std::string> result() const {
+        auto text = [&](const char* path) { return obj(path).getComponent<engine::Text>()->text(); };
+        return {text("Canvas/Panels/DogStagePass/DogNum"), text("Canvas/Panels/DogStagePass/Score")};
+    }
     engine::Json save() const { return engine::readJsonFile((dir_ / "ThereIsNoSaveFileHere.json").string()); }
 };
 
@@ -72,7 +76,7 @@ TEST_F(DogStageFlowTest, ARunIsScoredKeptAsTheBestAndAWorseRunKeepsIt) {
     const int best = game().score, dogs = game().getDogNum;
     EXPECT_EQ(static_cast<size_t>(dogs), tapped) << "every dog tapped is found once, a gold dog too";
     EXPECT_GT(best, dogs * 10);
-    EXPECT_EQ(resultLine(), fmt::format("{}  <color=#13DEFF>{}</color>", dogs, best));
+    EXPECT_EQ(result(), std::pair(std::to_string(dogs), fmt::format("<color=#13DEFF>{}</color>", best)));
     EXPECT_EQ(save()["dogStageScore"], best);
     EXPECT_EQ(save()["getDogNum"], dogs);
     EXPECT_EQ(save()["dataList"][10]["isFinish"], true);
@@ -88,7 +92,7 @@ TEST_F(DogStageFlowTest, ARunIsScoredKeptAsTheBestAndAWorseRunKeepsIt) {
     enterAndStart();
     EXPECT_EQ(tapDogsUntilTheEnd(2), 2u);
     ASSERT_LT(game().score, best);
-    EXPECT_EQ(resultLine(), fmt::format("{}  <color=#13DEFF>{}</color>", game().getDogNum, game().score));
+    EXPECT_EQ(result(), std::pair(std::to_string(game().getDogNum), fmt::format("<color=#13DEFF>{}</color>", game().score)));
     EXPECT_EQ(save()["dogStageScore"], best) << "a worse run keeps the best one";
     EXPECT_EQ(save()["getDogNum"], dogs);
 }

@@ -121,7 +121,7 @@ TEST_F(MoodStageTest, ClockWorkshopCountsInPerCentAndShowsTheRestoredRepairAfter
         tapItem(fmt::format("Items/gear{:02}", i));
         wait(0.4);
     }
-    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56.2");  // 9 of 16
+    EXPECT_EQ(obj("Canvas/HUD/PartText").getComponent<engine::Text>()->text(), "56%");  // 9 of 16
     EXPECT_EQ(obj("Canvas/HUD/Repair").getComponent<engine::Image>()->sprite.path(), "Sprites/Stage07/repair_2.svg");
 
     eng.loadSceneNow(8);

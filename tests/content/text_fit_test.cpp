@@ -1,6 +1,7 @@
 // Every label of every scene and panel, laid out by the renderer with each text it can show in each of the
-// four languages, must fit its rectangle: a caption that spills over its button or icon is a fault a player
-// sees at once, and the longest language finds it.
+// four languages, must fit its rectangle and the screen, and run into no other shown text: a caption that
+// spills over its button or icon is a fault a player sees at once, and the longest language finds it. The
+// dialogue names every speaker in the player's language, in its name tab.
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -12,8 +13,11 @@
 #include "engine/core/loader.h"
 #include "engine/backends/sdl/frame_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/dialogue/dialogue_box.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "game/ui/UIManager.h"
 
@@ -42,6 +46,41 @@ const TextSource kSources[] = {
 void eachObject(const GameObject& o, const std::function<void(const GameObject&)>& visit) {
     visit(o);
     for (const auto& child : o.children()) eachObject(*child, visit);
+}
+
+constexpr float kScreenW = 1280, kScreenH = 720;
+
+// Where the glyphs of a laid-out label land: the block placed in its box by the label's alignment (a block
+// larger than the box spills on both sides when centred).
+engine::DrawRect inkOf(const engine::LabelLayout& laid, const engine::Text& label) {
+    const int a = int(label.alignment);
+    const float across = float(a % 3) * 0.5f, down = float(a / 3) * 0.5f;
+    return {laid.box.x + (laid.box.w - laid.text.size.x) * across, laid.box.y + (laid.box.h - laid.text.size.y) * down,
+            laid.text.size.x, laid.text.size.y};
+}
+
+bool overlaps(const engine::DrawRect& a, const engine::DrawRect& b) {
+    const float slack = 1;
+    return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
+}
+
+// The texts of the label's caption in every language: a caption is laid out in all four, not only in the
+// language the scene started in.
+void addCaptions(const engine::Text& label, std::set<std::string>& out) {
+    const auto* caption = label.gameObject().getComponent<engine::LocalizedText>();
+    const engine::StringTable* table = caption ? caption->table.get() : nullptr;
+    if (!table) return;
+    const auto entry = table->entries().find(caption->key);
+    if (entry == table->entries().end()) return;
+    for (const auto& [column, text] : entry->second) out.insert(text);
+}
+
+// The canvas a label is drawn on: the last Canvas among its ancestors.
+const GameObject* rootCanvasOf(const GameObject& o) {
+    const GameObject* root = nullptr;
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().getComponent<engine::Canvas>()) root = &t->gameObject();
+    return root;
 }
 
 class TextFitTest : public ContentFlowTest {
@@ -75,20 +114,55 @@ protected:
             });
         return out;
     }
-    // Every line and speaker's name of the scene's dialogue, in every language.
-    void addDialogue(std::map<std::string, std::set<std::string>>& texts) {
-        const GameObject* chat = eng.find("ChatCanvas/Chat");
-        if (!chat) return;
-        const Json dialogue = app::dumpObject(*chat);
-        for (const Json& c : dialogue["components"]) {
-            if (c["type"] != "DialogueBox") continue;
-            const Json chart = engine::readJsonFile(engine::Assets::fullPath(c["fields"]["flowchart"].get<std::string>()));
-            for (const Json& block : chart["blocks"])
-                for (const Json& line : block["lines"])
-                    for (const auto& [code, text] : line["text"].items()) texts["ChatCanvas/Chat/Box/Line"].insert(text);
-            const Json speakers = chart.value("speakers", Json::object());
-            for (const auto& [speaker, names] : speakers.items())
-                for (const auto& [code, name] : names.items()) texts["ChatCanvas/Chat/Box/Name"].insert(name);
+    // Every line of the scene's dialogue and every speaker's name, in every language; each speaker must have
+    // a name of the cast in each, a CJK player's name not the English one, and a line holds the words alone.
+    void addDialogue(std::map<std::string, std::set<std::string>>& texts, const std::string& where) {
+        GameObject* chat = eng.find("ChatCanvas/Chat");
+        auto* box = chat ? chat->getComponent<engine::DialogueBox>() : nullptr;
+        if (!box) return;
+        EXPECT_TRUE(box->nameLabel) << where << ": the dialogue box has no name tab for the speaker";
+        const Json chart = engine::readJsonFile(engine::Assets::fullPath(box->flowchart));
+        const Json cast = engine::readJsonFile(engine::Assets::fullPath(engine::Cast::kFile));
+        // "Grandpa Tom: ", "Ada the Clockmaker: ": a name of capitalised words before a colon.
+        static const std::regex latinName("^[A-Z][a-z]+( (the|[A-Z][a-z]+)){0,3}: ");
+        for (const Json& block : chart["blocks"])
+            for (const Json& line : block["lines"]) {
+                for (const auto& [code, text] : line["text"].items()) {
+                    texts["ChatCanvas/Chat/Box/Line"].insert(text);
+                    EXPECT_FALSE(std::regex_search(text.get<std::string>(), latinName))
+                        << where << ": a line names its speaker in its words: \"" << text.get<std::string>() << "\"";
+                }
+                const std::string speaker = line["speaker"];
+                const Json names = cast.value(speaker, Json::object());
+                for (std::string_view code : engine::kLanguageCodes) {
+                    const std::string name = names.value(std::string(code), std::string());
+                    EXPECT_FALSE(name.empty()) << where << ": the cast has no name for " << speaker << " in \"" << code << "\"";
+                    if (code != "EN" && !name.empty()) {
+                        EXPECT_NE(name, names.value("EN", "")) << where << ": " << speaker << " in \"" << code << "\"";
+                    }
+                    texts["ChatCanvas/Chat/Box/Name"].insert(name);
+                }
+            }
+        // As the box shows them: the name in the tab, the words alone in the line. Each block is read up to its
+        // last line, which stays up (its end would run the stage's own follow-up).
+        for (std::string_view code : engine::kLanguageCodes) {
+            box->setLanguageCode(code);
+            for (const Json& block : chart["blocks"]) {
+                box->runBlock(block["name"].get<std::string>());
+                for (size_t i = 0; i < block["lines"].size(); ++i) {
+                    const Json& line = block["lines"][i];
+                    const std::string name = cast.value(line["speaker"].get<std::string>(), Json::object())
+                                                 .value(std::string(code), line["speaker"].get<std::string>());
+                    if (box->nameLabel) {
+                        EXPECT_EQ(box->nameLabel->text(), name) << where << " in \"" << code << "\"";
+                    }
+                    if (box->label) {
+                        EXPECT_FALSE(std::regex_search(box->label->text(), latinName))
+                            << where << ": the line shows its speaker in its words: \"" << box->label->text() << "\"";
+                    }
+                    if (i + 1 < block["lines"].size()) box->advance();
+                }
+            }
         }
     }
 
@@ -110,8 +184,44 @@ protected:
                 << where << " '" << label.gameObject().path() << "' overflows with \"" << text << "\": the text takes "
                 << laid->text.size.x << " x " << laid->text.size.y << " at " << laid->text.pixelSize
                 << " px in a box of " << laid->box.w << " x " << laid->box.h;
+            // A world canvas spans the whole picture, most of it off the view at any time.
+            const GameObject* canvas = rootCanvasOf(label.gameObject());
+            const auto* space = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
+            if (space && space->renderMode == engine::CanvasRenderMode::WorldSpace) continue;
+            const engine::DrawRect ink = inkOf(*laid, label);
+            EXPECT_TRUE(ink.x >= -slack && ink.y >= -slack && ink.x + ink.w <= kScreenW + slack &&
+                        ink.y + ink.h <= kScreenH + slack)
+                << where << " '" << label.gameObject().path() << "' runs off the screen with \"" << text << "\": "
+                << ink.x << ", " << ink.y << " to " << ink.x + ink.w << ", " << ink.y + ink.h;
         }
         label.setText(kept);
+    }
+
+    // No two shown texts of one canvas under `roots` run into each other, as they stand now. Two labels of
+    // the same rectangle are alternatives the code picks between (a win and a lose caption).
+    void expectNoTextsOverlap(const std::vector<GameObject*>& roots, const std::string& where) {
+        struct Shown {
+            const engine::Text* label;
+            const GameObject* canvas;
+            engine::DrawRect ink, box;
+        };
+        std::vector<Shown> shown;
+        for (GameObject* root : roots)
+            eachObject(*root, [&](const GameObject& o) {
+                const auto* label = o.getComponent<engine::Text>();
+                if (!label || !label->isActiveAndEnabled() || label->text().empty()) return;
+                const std::optional<engine::LabelLayout> laid = frames.layoutLabel(eng, *label, renderer->text());
+                if (laid && laid->text.size.x > 0) shown.push_back({label, rootCanvasOf(o), inkOf(*laid, *label), laid->box});
+            });
+        auto sameBox = [](const engine::DrawRect& a, const engine::DrawRect& b) {
+            return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+        };
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t k = i + 1; k < shown.size(); ++k)
+                EXPECT_FALSE(shown[i].canvas == shown[k].canvas && !sameBox(shown[i].box, shown[k].box) &&
+                             overlaps(shown[i].ink, shown[k].ink))
+                    << where << ": \"" << shown[i].label->text() << "\" ('" << shown[i].label->gameObject().path()
+                    << "') runs into \"" << shown[k].label->text() << "\" ('" << shown[k].label->gameObject().path() << "')";
     }
     void expectTreeFits(GameObject& root, const std::map<std::string, std::set<std::string>>& texts,
                         const std::string& where) {
@@ -122,8 +232,16 @@ protected:
         static const std::set<std::string> none;
         for (engine::Text* label : labels) {
             const auto it = texts.find(label->gameObject().path());
-            expectFits(*label, it == texts.end() ? none : it->second, where);
+            std::set<std::string> candidates = it == texts.end() ? none : it->second;
+            addCaptions(*label, candidates);
+            expectFits(*label, candidates, where);
         }
+    }
+
+    std::vector<GameObject*> sceneRoots() {
+        std::vector<GameObject*> out;
+        for (const auto& root : eng.activeScene().roots()) out.push_back(root.get());
+        return out;
     }
 
     std::unique_ptr<engine::SdlWindow> window;
@@ -137,6 +255,16 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
     eng.loadSceneNow(0);
     play("frames 2\n");
     for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, {}, "title");
+    expectNoTextsOverlap(sceneRoots(), "title");
+    ASSERT_TRUE(UIManager::Instance);
+    for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
+        BasePanel* panel = UIManager::Instance->OpenPanel(name);
+        if (!panel) continue;
+        play("frames 2\n");  // what the panel shows is settled when it starts
+        expectTreeFits(panel->gameObject(), {}, "title, panel " + name);
+        expectNoTextsOverlap({&panel->gameObject()}, "title, panel " + name);
+        UIManager::Instance->ClosePanel(name);
+    }
 
     for (int build = 1; build <= 13; ++build) {
         if (!engine::Assets::hasScene(build)) continue;
@@ -144,14 +272,17 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         eng.loadSceneNow(build);
         play("frames 2\n");
         auto texts = sourcedTexts();
-        addDialogue(texts);
+        addDialogue(texts, where);
         for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, texts, where);
+        expectNoTextsOverlap(sceneRoots(), where);
 
         ASSERT_TRUE(UIManager::Instance);
         for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
             BasePanel* panel = UIManager::Instance->OpenPanel(name);
             if (!panel) continue;  // a panel for a mechanic this stage has not
+            play("frames 2\n");
             expectTreeFits(panel->gameObject(), {}, where + ", panel " + name);
+            expectNoTextsOverlap({&panel->gameObject()}, where + ", panel " + name);
             UIManager::Instance->ClosePanel(name);
         }
 

@@ -80,10 +80,13 @@ TEST_F(TitleMenuTest, EachLanguageSetsLogoQuestionsCaptionsSaveAndDialogueCode) 
         EXPECT_EQ(textOf("Canvas/Panels/ChooseStageMenu/Ribbon/Caption"), ui("chooseStage.caption", column));
         enterStage(0);
         EXPECT_EQ(eng.findObjectOfType<OpenChat>()->localization->runner().languageCode(), c.dialogueCode);
-        EXPECT_EQ(textOf("Canvas/HUD/TipInfo/Text"), [&] {
+        // The banner names the stage; the tip box waits for a text of the play's own.
+        const std::string title = [&] {
             engine::AssetRef<engine::StringTable> stage("Texts/stage00.json");
             return *stage->find("title", column);
-        }());
+        }();
+        EXPECT_EQ(textOf("Canvas/HUD/StageTitle/Title"), title);
+        EXPECT_FALSE(eng.find("Canvas/HUD/TipInfo")->activeInHierarchy() && textOf("Canvas/HUD/TipInfo/Text") == title);
     }
 }
 

@@ -205,7 +205,11 @@ TEST_F(DogRunTest, TheResultPanelShowsTheLiveRun) {
     ASSERT_NE(panel, nullptr);
     std::vector<engine::Text*> labels;
     panel->getComponentsInChildren(labels, true);
-    bool found = false;
-    for (engine::Text* t : labels) found = found || t->text() == "12  <color=#13DEFF>345</color>";
-    EXPECT_TRUE(found);
+    bool dogs = false, score = false;
+    for (engine::Text* t : labels) {
+        dogs = dogs || t->text() == "12";
+        score = score || t->text() == "<color=#13DEFF>345</color>";
+    }
+    EXPECT_TRUE(dogs);
+    EXPECT_TRUE(score);
 }

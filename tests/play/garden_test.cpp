@@ -157,7 +157,7 @@ TEST_F(GardenTest, SunflowerNeedsTheToolThenMakesASunEveryFiveSecondsOfGameTimeU
     seconds(20);
     EXPECT_TRUE(suns().empty());
     tap("Items/Sunflower");
-    EXPECT_EQ(sunflower().currentTips, "all suns made") << "a first visit keeps the scene's plain text";
+    EXPECT_EQ(sunflower().currentTips, "all suns made, again") << "the saved language's text in the first visit too";
 }
 
 // What a re-entry rebuilds from the done flag and the grown flag, at each point of growth.

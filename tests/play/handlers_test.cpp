@@ -82,6 +82,21 @@ TEST_F(PlayTest, CharacterShowsOneBubbleAboveItselfPerCoolDownAndHoldsItWhileTim
     EXPECT_TRUE(c->isShowTips);
 }
 
+// A second bubble takes the place of the one still up, rather than standing beside it.
+TEST_F(PlayTest, ANewTipBubbleReplacesTheOneStillShowing) {
+    enter();
+    tap("Items/Char");
+    ASSERT_EQ(PoolManager::Instance->tipsPool.countActive(), 1u);
+    frames(20);
+    tap("Items/Door");
+    EXPECT_EQ(PoolManager::Instance->tipsPool.countActive(), 1u);
+    std::vector<std::string> shown;
+    for (const auto& child : obj("WorldCanvas").children())
+        if (child->activeSelf() && child->name == "TipsScene00")
+            shown.push_back(child->getComponentInChildren<engine::Text>()->text());
+    EXPECT_EQ(shown, std::vector<std::string>{"locked"});
+}
+
 TEST_F(PlayTest, ActionObjectTakesTheToolFromTheBagAndGrantsItsPartOnce) {
     enter();
     auto* door = obj("Items/Door").getComponent<Click_ActionObject>();

@@ -244,7 +244,8 @@ TEST_F(HintButton, WithEveryPartCollectedItSaysSoAndRequestsNothing) {
     click("Canvas/HUD/Hint/Button");
     click("Canvas/HUD/Hint/Prompt/Confirm");
     EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "已经没有广告需要观看了");
-    EXPECT_TRUE(shown("Canvas/HUD/Hint/Prompt")) << "the prompt stays";
+    EXPECT_FALSE(shown("Canvas/HUD/Hint/Prompt")) << "the confirm closes, so the answer is not hidden under it";
+    EXPECT_TRUE(shown("Canvas/HUD/TipInfo"));
     wait(7.0);
     EXPECT_FALSE(engine::desktopHost(eng)->adShowing());
     EXPECT_FALSE(highlight().activeSelf());

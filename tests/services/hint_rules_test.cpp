@@ -57,7 +57,7 @@ TEST_P(HintRules, AsksForAnAdOnlyWhileSomethingFlaggedIsLeft) {
     state.currentPart = flagged;
     hint->NeedItemEffectSwitch();
     EXPECT_EQ(askedForAnAd(), c.asksForAnAd);
-    EXPECT_EQ(prompt->activeSelf(), !c.asksForAnAd) << "the prompt stays only when nothing is asked";
+    EXPECT_FALSE(prompt->activeSelf()) << "the confirm closes either way: a nothing-left answer under it is unseen";
 }
 
 INSTANTIATE_TEST_SUITE_P(

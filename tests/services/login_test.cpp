@@ -129,6 +129,17 @@ TEST_F(TitleLogin, ALoginFromTheButtonHidesItShowsSuccessAndAsksForPermission) {
     EXPECT_EQ(tips(), "");
 }
 
+// The tip is written in the language of the moment and follows a switch made while it shows.
+TEST_F(TitleLogin, TheSuccessTipFollowsALanguageChosenOnTheTitle) {
+    openTitle();
+    click("Canvas/Languages/JP");
+    click("Canvas/Login/Button");
+    play("frames 3\n");
+    EXPECT_EQ(tips(), "ログイン成功");
+    click("Canvas/Languages/EN");
+    EXPECT_EQ(tips(), "Login successful");
+}
+
 struct FailedLoginCase {
     std::string answer;
     int language;

@@ -111,12 +111,14 @@ TEST_F(DialogueLaunchTest, TheResultLineAndCaptionShowTheRunJustPlayed) {
     struct Case {
         bool done;
         int dogs, score;
-        const char* text;
+        const char* dogsText;
+        const char* scoreText;
     };
-    for (Case c : {Case{true, 7, 1234, "7  <color=#13DEFF>1234</color>"}, Case{false, 40, 99999, "40  <color=#13DEFF>99999</color>"},
-                   Case{false, 0, 0, "0  <color=#13DEFF>0</color>"}}) {
+    for (Case c : {Case{true, 7, 1234, "7", "<color=#13DEFF>1234</color>"}, Case{false, 40, 99999, "40", "<color=#13DEFF>99999</color>"},
+                   Case{false, 0, 0, "0", "<color=#13DEFF>0</color>"}}) {
         result->showResult(c.done, c.dogs, c.score);
-        EXPECT_EQ(result->scoreText->text(), c.text);
+        EXPECT_EQ(result->dogNumText->text(), c.dogsText);
+        EXPECT_EQ(result->scoreText->text(), c.scoreText);
         EXPECT_EQ(result->winText->activeSelf(), c.done);
         EXPECT_EQ(result->loseText->activeSelf(), !c.done);
     }

@@ -55,8 +55,9 @@ TEST_F(TargetStripTest, TheCounterShowsPartsOrInStage7ThePercentage) {
         int stage, current, max;
         const char* text;
     };
-    const std::vector<Case> cases = {{3, 3, 12, "3/12"}, {3, 0, 0, "0/0"},    {7, 1, 16, "6.2"}, {7, 3, 16, "18.8"},
-                                     {7, 8, 16, "50"},   {7, 16, 16, "100"}, {7, 0, 16, "0"},   {7, 0, 0, "0"}};
+    const std::vector<Case> cases = {{3, 3, 12, "3/12"}, {3, 0, 0, "0/0"},      {7, 1, 16, "6%"},   {7, 3, 16, "19%"},
+                                     {7, 15, 16, "94%"}, {7, 8, 16, "50%"},     {7, 16, 16, "100%"}, {7, 0, 16, "0%"},
+                                     {7, 0, 0, "0%"},    {7, 199, 200, "99%"}};
     enter();
     for (const Case& c : cases) {
         SceneData::instance->index = c.stage;

@@ -16,6 +16,12 @@ void DialogueBox::onWake() {
         return;
     }
     runner_.setFlowchart(std::make_shared<const Flowchart>(std::move(*chart)));
+    auto cast = Cast::load(Assets::fullPath(Cast::kFile), error);
+    if (!cast) {
+        log().error("DialogueBox: {}; the speakers show as the lines write them", error);
+        return;
+    }
+    runner_.setCast(std::make_shared<const Cast>(std::move(*cast)));
 }
 
 void DialogueBox::runBlock(std::string_view name) {

@@ -1,7 +1,8 @@
 #pragma once
-// A scene's dialogue: owns a runner over a flowchart file, shows the current say line in a text label and
-// goes to the next line when its box is tapped. The optional `box` object (the picture behind the label) is
-// shown only while a line is up, so an idle dialogue neither covers the screen nor catches taps.
+// A scene's dialogue: owns a runner over a flowchart file and the game's cast (Cast::kFile), shows the
+// current say line in a text label and goes to the next line when its box is tapped. The optional `box`
+// object (the picture behind the label) is shown only while a line is up, so an idle dialogue neither
+// covers the screen nor catches taps.
 #include <memory>
 #include <string>
 #include <string_view>

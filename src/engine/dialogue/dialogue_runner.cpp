@@ -19,7 +19,8 @@ void DialogueRunner::runBlock(std::string_view name) {
 std::optional<DialogueLineView> DialogueRunner::currentLine() const {
     if (!block_) return std::nullopt;
     const SayLine& line = block_->lines[line_];
-    return DialogueLineView{running_->speakerName(line.speaker, languageCode_), line.text(languageCode_)};
+    const std::string_view speaker = cast_ ? cast_->name(line.speaker, languageCode_) : std::string_view(line.speaker);
+    return DialogueLineView{speaker, line.text(languageCode_)};
 }
 
 void DialogueRunner::advance() {

@@ -29,6 +29,8 @@ public:
         const DialogueBlock* block = flowchart_ ? flowchart_->findBlock(name) : nullptr;
         return block ? block->lines.size() : 0;
     }
+    // Gives the speakers their shown names; without a cast they show as the lines write them.
+    void setCast(std::shared_ptr<const Cast> cast) { cast_ = std::move(cast); }
 
     // Starts `name` at its first line, in place of any running block (which then does not report an end).
     // A block the flowchart lacks is logged and changes nothing.
@@ -48,6 +50,7 @@ private:
 
     std::shared_ptr<const Flowchart> flowchart_;
     std::shared_ptr<const Flowchart> running_;  // keeps block_ alive
+    std::shared_ptr<const Cast> cast_;
     const DialogueBlock* block_ = nullptr;
     size_t line_ = 0;
     std::string languageCode_;

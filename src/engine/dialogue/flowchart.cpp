@@ -79,6 +79,33 @@ DialogueBlock readBlock(const json& item, size_t index, const std::vector<Dialog
     return block;
 }
 
+std::optional<std::string> readFile(const std::string& path, std::string& error) {
+    try {
+        return engine::readTextFile(path);
+    } catch (const engine::StorageError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+// Parses `text` and reads its root with `read`, which throws FormatError on a fault.
+template <class T, class Read>
+std::optional<T> parseWith(std::string_view text, const std::string& source, std::string& error, Read read) {
+    json root;
+    try {
+        root = engine::parseJsonText(text);
+    } catch (const engine::JsonTextError& e) {
+        error = source + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+    try {
+        return read(root);
+    } catch (const FormatError& e) {
+        error = source + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 bool isLanguageCode(std::string_view code) {
@@ -93,48 +120,44 @@ const std::string& TextByLanguage::text(std::string_view code) const {
 }
 
 std::optional<Flowchart> Flowchart::load(const std::string& path, std::string& error) {
-    std::string text;
-    try {
-        text = engine::readTextFile(path);
-    } catch (const engine::StorageError& e) {
-        error = e.what();
-        return std::nullopt;
-    }
-    return parse(text, path, error);
+    const std::optional<std::string> text = readFile(path, error);
+    return text ? parse(*text, path, error) : std::nullopt;
 }
 
 std::optional<Flowchart> Flowchart::parse(std::string_view text, const std::string& source, std::string& error) {
-    json root;
-    try {
-        root = engine::parseJsonText(text);
-    } catch (const engine::JsonTextError& e) {
-        error = source + ": not valid JSON: " + e.what();
-        return std::nullopt;
-    }
-    try {
+    return parseWith<Flowchart>(text, source, error, [](const json& root) {
         if (!root.is_object()) throw FormatError("expected an object with \"blocks\"");
+        if (root.contains("speakers"))
+            throw FormatError("expected the speakers' names in the cast file " + std::string(Cast::kFile) + ", not here");
         const auto blocks = root.find("blocks");
         if (blocks == root.end() || !blocks->is_array()) throw FormatError("expected \"blocks\" as an array");
         Flowchart chart;
         for (size_t i = 0; i < blocks->size(); ++i) chart.blocks_.push_back(readBlock((*blocks)[i], i, chart.blocks_));
-        if (const auto speakers = root.find("speakers"); speakers != root.end()) {
-            if (!speakers->is_object()) throw FormatError("expected \"speakers\" as an object of names by speaker");
-            for (const auto& [speaker, names] : speakers->items()) {
-                const Place at{"of speaker \"" + speaker + "\"", 0};
-                if (!names.is_object()) fail(at, "an object of names by language code");
-                chart.speakers_.emplace(speaker, readTexts(names, at));
-            }
-        }
         return chart;
-    } catch (const FormatError& e) {
-        error = source + ": " + e.what();
-        return std::nullopt;
-    }
+    });
 }
 
-std::string_view Flowchart::speakerName(const std::string& speaker, std::string_view code) const {
-    const auto it = speakers_.find(speaker);
-    return it == speakers_.end() ? std::string_view(speaker) : std::string_view(it->second.text(code));
+std::optional<Cast> Cast::load(const std::string& path, std::string& error) {
+    const std::optional<std::string> text = readFile(path, error);
+    return text ? parse(*text, path, error) : std::nullopt;
+}
+
+std::optional<Cast> Cast::parse(std::string_view text, const std::string& source, std::string& error) {
+    return parseWith<Cast>(text, source, error, [](const json& root) {
+        if (!root.is_object()) throw FormatError("expected an object of names by speaker");
+        Cast cast;
+        for (const auto& [speaker, names] : root.items()) {
+            const Place at{"of speaker \"" + speaker + "\"", 0};
+            if (!names.is_object()) fail(at, "an object of names by language code");
+            cast.names_.emplace(speaker, readTexts(names, at));
+        }
+        return cast;
+    });
+}
+
+std::string_view Cast::name(std::string_view speaker, std::string_view code) const {
+    const auto it = names_.find(speaker);
+    return it == names_.end() ? speaker : std::string_view(it->second.text(code));
 }
 
 const DialogueBlock* Flowchart::findBlock(std::string_view name) const {

@@ -4,11 +4,9 @@
 //     {"name": "Intro", "lines": [
 //       {"speaker": "Guide", "text": {"": "...", "EN": "...", "JP": "...", "TC": "..."}}
 //     ]}
-//   ],
-//    "speakers": {"Guide": {"": "...", "EN": "...", "JP": "...", "TC": "..."}}}
+//   ]}
 // Each text needs the default code ""; the others are optional and fall back to it. Block names are unique.
-// "speakers" (optional) gives a line's speaker its shown name in each language; a speaker it does not list
-// is shown as written.
+// A line's speaker is a name of the cast (below), the same in every stage's file.
 #include <array>
 #include <map>
 #include <optional>
@@ -48,12 +46,27 @@ public:
 
     bool hasBlock(std::string_view name) const { return findBlock(name) != nullptr; }
     const DialogueBlock* findBlock(std::string_view name) const;
-    // The speaker's name in `code`.
-    std::string_view speakerName(const std::string& speaker, std::string_view code) const;
 
 private:
     std::vector<DialogueBlock> blocks_;
-    std::map<std::string, TextByLanguage, std::less<>> speakers_;
+};
+
+// The shown names of the speakers of every dialogue, one table for the whole game, read from a JSON file
+// of this shape: {"Guide": {"": "...", "EN": "...", "JP": "...", "TC": "..."}}.
+class Cast {
+public:
+    static constexpr const char* kFile = "Dialogue/cast.json";
+
+    // Either the whole file or nothing: on any fault `error` says file, speaker and what was expected.
+    static std::optional<Cast> load(const std::string& path, std::string& error);
+    static std::optional<Cast> parse(std::string_view json, const std::string& source, std::string& error);
+
+    bool has(std::string_view speaker) const { return names_.contains(speaker); }
+    // The speaker's name in `code`; a speaker the cast lacks is shown as written.
+    std::string_view name(std::string_view speaker, std::string_view code) const;
+
+private:
+    std::map<std::string, TextByLanguage, std::less<>> names_;
 };
 
 }  // namespace engine

@@ -16,8 +16,15 @@ size_t decode(std::string_view s, size_t at, uint32_t& cp) {
     return n;
 }
 
+// Katakana writes loan words ("アンロック"): a run of it is read as one word, like a Latin one. The middle dot
+// between two such words is a place to break.
+bool isKatakana(uint32_t cp) {
+    return (cp >= 0x30A1 && cp <= 0x30FF && cp != 0x30FB) || (cp >= 0x31F0 && cp <= 0x31FF) ||
+           (cp >= 0xFF66 && cp <= 0xFF9F);
+}
+
 // Scripts written without spaces: a line may break before any of their characters.
-bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && !(cp >= 0xAC00 && cp <= 0xD7AF); }
+bool breaksAnywhere(uint32_t cp) { return cp >= 0x2E80 && !(cp >= 0xAC00 && cp <= 0xD7AF) && !isKatakana(cp); }
 
 bool oneOf(uint32_t cp, std::u32string_view set) { return set.find(cp) != std::u32string_view::npos; }
 
@@ -55,9 +62,17 @@ void splitPieces(const TextLine& line, std::vector<Piece>& out) {
     for (const TextRun& run : line.runs) {
         std::string_view s = run.text;
         size_t start = 0, at = 0;
+        bool katakanaWord = false;  // what the piece from `start` is made of
         while (at < s.size()) {
             uint32_t cp;
             const size_t n = decode(s, at, cp);
+            // A word ends where katakana meets Latin letters or digits: a line may break there.
+            const bool katakana = isKatakana(cp);
+            if (at > start && katakana != katakanaWord && cp != ' ' && s[at - 1] != ' ') {
+                out.push_back({s.substr(start, at - start), run.color});
+                start = at;
+            }
+            if (at == start) katakanaWord = katakana;
             if (breaksAnywhere(cp)) {
                 if (at > start) out.push_back({s.substr(start, at - start), run.color});
                 out.push_back({s.substr(at, n), run.color});

@@ -10,6 +10,11 @@ public:
     float countTime = 0;  // seconds
 
     float timeLeft() const { return currentTime; }
+    // Goes back to its pool now, as if its time had run out.
+    void finishNow() {
+        beforeReturn();
+        returnToPool();
+    }
 
 protected:
     explicit CountDownToPool(PoolManager::Pool PoolManager::*pool, float initialCountTime = 0)

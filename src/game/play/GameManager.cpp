@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/minigame/Click_NaughtyDog.h"
+#include "game/play/CountDownToPool.h"
 #include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"
 #include "game/play/CameraController.h"
@@ -426,9 +427,13 @@ void GameManager::ShakeBody() {
     });
 }
 
+// One tip bubble at a time: a new one (a second tap, a wrong bell) takes the place of the one still up.
 void GameManager::GetTips(const std::string& tips, engine::GameObject& showPosition) {
+    if (shownTips_ && shownTips_->activeSelf())
+        if (auto* countDown = shownTips_->getComponent<CountDownToPool>()) countDown->finishNow();
     engine::GameObject* bubble =
         takeAt(&PoolManager::tipsPool, tipsBubble, showPosition.transform().position() + offsetShowPosit);
+    shownTips_ = engine::Ref<engine::GameObject>(bubble);
     if (!bubble) return;
     if (auto* label = bubble->getComponentInChildren<engine::Text>()) label->setText(tips);
     if (CanvasScene) bubble->transform().setParent(&CanvasScene->transform(), true);

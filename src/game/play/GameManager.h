@@ -110,6 +110,7 @@ private:
     engine::AssetRef<engine::Template> getEffect{"Prefabs/Effects/Effect_ClickGet_00"};
     engine::AssetRef<engine::Template> getEffectForDog{"Prefabs/Effects/Effect_ClickGet_01"};
     engine::AssetRef<engine::Template> tipsBubble{"Prefabs/UI/WorldUI/TipsScene00"};
+    engine::Ref<engine::GameObject> shownTips_;  // the bubble up now, if any
     std::array<engine::AssetRef<engine::Template>, 6> partShows{
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetPartShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetStarShow"),

@@ -46,7 +46,7 @@ protected:
     // The tool of bag slot `slot` is used on this object: the done look, the slot marked used, mark done.
     void completeWithTool(std::size_t slot);
     // The tips take their variant for the saved language.
-    void copyTipVariants();
+    virtual void copyTipVariants();
     // Runs `onMatch` for every bag slot whose tool name equals `checkName`; the scan never stops early.
     template <class F>
     void forEachBagMatch(F&& onMatch);

@@ -3,12 +3,19 @@
 #include "engine/core/codecs.h"
 #include "engine/base/log.h"
 #include "game/services/SdkManager.h"
+#include "engine/core/engine.h"
 #include "game/state/TextVariant.h"
 
 void LoginTap::onStart() {
-    if (tipsUI) tipTextUI = engine::Ref<engine::Text>(tipsUI->getComponentInChildren<engine::Text>());
-    ChangeText(savedLanguageID());
+    if (tipsUI) tipTextUI = engine::Ref<engine::Text>(tipsUI->getComponentInChildren<engine::Text>(true));
     CheckLoginState();
+}
+
+void LoginTap::onShow() { engine().service<engine::Localization>().track(*this); }
+void LoginTap::onHide() { engine().service<engine::Localization>().untrack(*this); }
+
+void LoginTap::refresh() {
+    if (shown_ != Outcome::None && tipsUI && tipsUI->activeInHierarchy()) showTips(shown_);
 }
 
 void LoginTap::ChangeText(int languageID) {
@@ -22,9 +29,12 @@ void LoginTap::ChangeText(int languageID) {
 void LoginTap::CheckLoginState() { startTask(checkLoginState()); }
 void LoginTap::TapLoginBN() { startTask(tapLogin()); }
 
-void LoginTap::showTips(const std::string& text) {
+// The text is taken in the language of the moment, which the title may have changed since the start.
+void LoginTap::showTips(Outcome outcome) {
+    ChangeText(engine().service<engine::Localization>().selectedIndex());
+    shown_ = outcome;
     if (tipsUI) tipsUI->setActive(true);
-    if (tipTextUI) tipTextUI->setText(text);
+    if (tipTextUI) tipTextUI->setText(outcome == Outcome::Success ? loginTextSuccess : loginTextFailed);
 }
 
 // The wait holds a plain pointer: g++ 12 can destroy a co_await temporary's captures twice, and the routine's
@@ -36,7 +46,7 @@ engine::Routine LoginTap::checkLoginState() {
     co_await engine::waitUntil([answer = account.get()] { return answer->done(); });
     if (account->value()) {
         if (loginTap) loginTap->setActive(false);
-        showTips(loginTextSuccess);
+        showTips(Outcome::Success);
         isLogin = true;
     } else {
         if (loginTap) loginTap->setActive(true);
@@ -49,12 +59,12 @@ engine::Routine LoginTap::tapLogin() {
     auto account = services.Login();
     co_await engine::waitUntil([answer = account.get()] { return answer->done(); });
     if (account->value()) {
-        showTips(loginTextSuccess);
+        showTips(Outcome::Success);
         if (loginTap) loginTap->setActive(false);
         isLogin = true;
         services.RequestPermission();
     } else {
-        showTips(loginTextFailed);
+        showTips(Outcome::Failed);
         isLogin = false;
     }
 }

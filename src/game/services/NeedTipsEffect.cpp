@@ -16,7 +16,7 @@ void NeedTipsEffect::onStart() {
     engine::Transform* grandparent = parent ? parent->parent() : nullptr;
     if (engine::GameObject* box = tipBoxUnder(grandparent)) {
         showTargetInfoText = engine::Ref<engine::GameObject>(box);
-        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>(true));
     } else {
         engine::log().error("NeedTipsEffect '{}': no tip box \"TipInfo\" beside its parent", gameObject().path());
     }
@@ -52,6 +52,8 @@ bool NeedTipsEffect::nothingLeftToFind() const {
 void NeedTipsEffect::NeedItemEffectSwitch() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click01();
     if (nothingLeftToFind()) {
+        // The confirm goes, so that the answer shows where the player looks rather than under it.
+        if (getAdsTips) getAdsTips->setActive(false);
         showAdText(showTargetInfoText.get(), infoText.get(), tipInfo);
         return;
     }

@@ -7,7 +7,7 @@
 #include "game/state/TextVariant.h"
 
 void PlayAdsUnlockStage::onStart() {
-    if (tipsUI) tipTextUI = engine::Ref<engine::Text>(tipsUI->getComponentInChildren<engine::Text>());
+    if (tipsUI) tipTextUI = engine::Ref<engine::Text>(tipsUI->getComponentInChildren<engine::Text>(true));
     ChangeText(savedLanguageID());
 }
 

@@ -10,9 +10,7 @@
 #include "game/play/UIFXManager.h"
 #include "game/ui/PassStage.h"
 
-std::string DogStagePass::resultLine(int getDogNum, int score) {
-    return fmt::format("{0}  <color=#13DEFF>{1}</color>", getDogNum, score);
-}
+std::string DogStagePass::scoreLine(int score) { return fmt::format("<color=#13DEFF>{}</color>", score); }
 
 void DogStagePass::onShow() {
     openChat = findSceneChat(engine());
@@ -25,7 +23,8 @@ void DogStagePass::onShow() {
 void DogStagePass::showResult(bool targetIsDone, int getDogNum, int score) {
     if (winText) winText->setActive(targetIsDone);
     if (loseText) loseText->setActive(!targetIsDone);
-    if (scoreText) scoreText->setText(resultLine(getDogNum, score));
+    if (dogNumText) dogNumText->setText(std::to_string(getDogNum));
+    if (scoreText) scoreText->setText(scoreLine(score));
 }
 
 void DogStagePass::BnForOpenChat() {
@@ -39,6 +38,7 @@ ENGINE_REGISTER(DogStagePass) {
         .field("openChat", &DogStagePass::openChat)
         .field("winText", &DogStagePass::winText)
         .field("loseText", &DogStagePass::loseText)
+        .field("dogNumText", &DogStagePass::dogNumText)
         .field("scoreText", &DogStagePass::scoreText)
         .method("BnForOpenChat", &DogStagePass::BnForOpenChat);
 }

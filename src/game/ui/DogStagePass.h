@@ -14,13 +14,14 @@ public:
     engine::Ref<OpenChat> openChat;
     engine::Ref<engine::GameObject> winText;
     engine::Ref<engine::GameObject> loseText;
+    engine::Ref<engine::Text> dogNumText;  // under its caption, beside the score under its own
     engine::Ref<engine::Text> scoreText;
 
     void BnForOpenChat();
     // Shows the run's result: the caption by whether its target was reached, then dogs and score.
     void showResult(bool targetIsDone, int getDogNum, int score);
 
-    static std::string resultLine(int getDogNum, int score);
+    static std::string scoreLine(int score);
 
 protected:
     void onShow() override;

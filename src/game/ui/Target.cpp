@@ -16,8 +16,10 @@ std::string Target::partText(int stage, int currentPart, int maxPart) {
     if (stage != stages::kRepair) return fmt::format("{}/{}", currentPart, maxPart);
     // A stage without parts would divide by zero; it shows no progress.
     const double percent = maxPart > 0 ? static_cast<double>(currentPart) / maxPart * 100.0 : 0.0;
-    const double rounded = std::nearbyint(percent * 10.0) / 10.0;  // to nearest, ties to even
-    return fmt::format("{}", rounded);
+    // Whole percent to the nearest; "100%" only once every part is in.
+    long whole = std::lround(percent);
+    if (whole >= 100 && currentPart < maxPart) whole = 99;
+    return fmt::format("{}%", whole);
 }
 
 void Target::InitTargetInfo() {

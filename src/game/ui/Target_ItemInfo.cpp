@@ -15,7 +15,7 @@ void Target_ItemInfo::onStart() {
     for (int i = 0; i < 5 && ancestor; ++i) ancestor = ancestor->parent();
     if (engine::GameObject* box = tipBoxUnder(ancestor)) {
         showTargetInfoText = engine::Ref<engine::GameObject>(box);
-        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>());
+        infoText = engine::Ref<engine::Text>(box->getComponentInChildren<engine::Text>(true));
     } else {
         engine::log().error("Target_ItemInfo '{}': no tip box \"TipInfo\" five levels up", gameObject().path());
     }
@@ -36,8 +36,9 @@ void Target_ItemInfo::onClick() {
         const DataManager* live = DataManager::instance.get();
         const auto i = static_cast<std::size_t>(index);
         const bool found = live && index >= 0 && i < live->haveTarget.size() && live->haveTarget[i];
-        if (infoText) infoText->setText(found ? itemInfo : tipInfo);
+        // Shown first: what wakes with the box must not write over the text set here.
         showTargetInfoText->setActive(true);
+        if (infoText) infoText->setText(found ? itemInfo : tipInfo);
     }
     shakeOnce(*this, isShake, originTransform, shakeTime);
 }

@@ -90,16 +90,41 @@ TEST(FlowchartTest, BadTextIsRejectedWholeWithItsPlace) {
          {"line 2", "the \"JP\" text as a string"}},
         {"default code missing", inSecondBlock(R"({"speaker": "S", "text": {"EN": "z"}})"),
          {"block \"B\" line 2", "default language code"}},
-        {"speakers not an object", R"({"blocks": [], "speakers": []})", {"bad.json", "\"speakers\" as an object"}},
-        {"speaker's names a string", R"({"blocks": [], "speakers": {"S": "Sam"}})",
-         {"of speaker \"S\"", "an object of names"}},
-        {"speaker's name without default", R"({"blocks": [], "speakers": {"S": {"EN": "Sam"}}})",
-         {"of speaker \"S\"", "default language code"}},
+        // The names live in the one cast file, so that a character is called the same in every stage.
+        {"speakers of its own", R"({"blocks": [], "speakers": {"S": {"": "Sam"}}})", {"bad.json", "cast file"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
         EXPECT_FALSE(Flowchart::parse(c.json, "bad.json", error));
+        for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+TEST(CastTest, GivesEachSpeakerTheNameOfTheLanguageAndRefusesABrokenTable) {
+    std::string error;
+    const auto cast = Cast::parse(R"({"Sam": {"": "山姆", "EN": "Sam", "JP": "サム"}})", "cast.json", error);
+    ASSERT_TRUE(cast) << error;
+    EXPECT_EQ(cast->name("Sam", "JP"), "サム");
+    EXPECT_EQ(cast->name("Sam", "TC"), "山姆");  // no text of its own: the default
+    EXPECT_EQ(cast->name("Stranger", "EN"), "Stranger");
+    EXPECT_TRUE(cast->has("Sam"));
+    EXPECT_FALSE(cast->has("Stranger"));
+
+    const struct {
+        const char* name;
+        const char* json;
+        std::vector<std::string> mentions;
+    } cases[] = {
+        {"not an object", "[]", {"cast.json", "an object of names by speaker"}},
+        {"names a string", R"({"S": "Sam"})", {"of speaker \"S\"", "an object of names"}},
+        {"name without default", R"({"S": {"EN": "Sam"}})", {"of speaker \"S\"", "default language code"}},
+        {"unknown code", R"({"S": {"": "Sam", "DE": "Sam"}})", {"of speaker \"S\"", "not \"DE\""}},
+        {"not JSON", "{", {"cast.json", "not valid JSON"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Cast::parse(c.json, "cast.json", error));
         for (const std::string& part : c.mentions) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
 }

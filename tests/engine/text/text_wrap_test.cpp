@@ -57,6 +57,22 @@ TEST(TextWrapTest, PunctuationStaysWithTheCharacterItBelongsTo) {
     });
 }
 
+// A katakana run is a word and a Latin word stays whole beside Chinese or Japanese: a break goes between
+// words, or between the characters around them.
+TEST(TextWrapTest, KatakanaRunsAndLatinWordsAreNeverSplit) {
+    expectWraps({
+        {"広告を見てアンロック", 7, {"広告を見て", "アンロック"}},
+        {"広告を見てアンロック", 5, {"広告を見て", "アンロック"}},
+        {"TapTap ログイン", 7, {"TapTap", "ログイン"}},
+        {"TapTapログイン", 7, {"TapTap", "ログイン"}},
+        {"ゲーム・オーバー", 5, {"ゲーム・", "オーバー"}},
+        {"スーパーマーケット", 4, {"スーパーマーケット"}},  // wider than the line: a line of its own
+        {"用Facebook登录", 5, {"用", "Facebook", "登录"}},
+        {"ピップのカメラ", 5, {"ピップの", "カメラ"}},
+        {"ｱﾝﾛｯｸする", 5, {"ｱﾝﾛｯｸ", "する"}},
+    });
+}
+
 TEST(TextWrapTest, ColoursStayWithTheirWords) {
     const auto lines = wrapLines(parseRichText("find the <color=#FF0000>red key</color> now").lines, 8, units);
     ASSERT_EQ(texts(lines), (std::vector<std::string>{"find the", "red key", "now"}));

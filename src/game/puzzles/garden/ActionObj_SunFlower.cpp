@@ -114,6 +114,7 @@ void ActionObj_SunFlower::finishProduction() {
 }
 
 void ActionObj_SunFlower::SunflowerInitState() {
+    copyTipVariants();
     isGrowDone = garden::grownFlag(*this, thisIndex);
     if (isDone) {
         currentTips = doneTips;
@@ -129,9 +130,12 @@ void ActionObj_SunFlower::SunflowerInitState() {
         garden::showPicture(*this, growSunFlower, 0);
         currentTips = notDoneTips;
     }
-    const int language = savedLanguageID();
-    if (language >= 0 && language <= 3)
-        copyTextVariant(language, finTips, finTips_CN, finTips_EN, finTips_JP, finTips_TC);
+}
+
+// The final tip too: the visit where the suns run out shows it without a restore.
+void ActionObj_SunFlower::copyTipVariants() {
+    Click_ActionObject::copyTipVariants();
+    copyTextVariant(savedLanguageID(), finTips, finTips_CN, finTips_EN, finTips_JP, finTips_TC);
 }
 
 ENGINE_REGISTER(ActionObj_SunFlower) {

@@ -44,6 +44,7 @@ public:
 
 protected:
     void onShow() override;
+    void copyTipVariants() override;
 
 private:
     void finishGrowing();
