@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/sdl_backend.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,10 @@ void startupMark(const char* what) {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     startupMark("backend opening");
+    // Rasters and tiles are large blocks made and freed all the time, on several threads. Served by mmap they
+    // go back to the system when freed; left to glibc's sliding threshold, which rises after the first such
+    // free, they would be carved from its heaps and stay there, about 10 MB on a busy stage.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
