@@ -26,10 +26,9 @@ void startupMark(const char* what) {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     startupMark("backend opening");
-    // Rasters and tiles are large blocks made and freed all the time, on several threads. Served by mmap they
-    // go back to the system when freed; left to glibc's sliding threshold, which rises after the first such
-    // free, they would be carved from its heaps and stay there, about 10 MB on a busy stage.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Pictures are rasterised on worker threads and freed on this one; with an arena per thread, glibc keeps
+    // what each worker's rasters used, over 10 MB on a busy stage. One arena reuses it.
+    mallopt(M_ARENA_MAX, 1);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
