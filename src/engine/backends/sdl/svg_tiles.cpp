@@ -59,10 +59,11 @@ public:
         wake_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
-    void run(std::function<void()> job) {
+    // An urgent job goes ahead of every job that is not, after the urgent ones already waiting.
+    void run(std::function<void()> job, bool urgent) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(job));
+            (urgent ? urgent_ : queue_).push_back(std::move(job));
         }
         wake_.notify_one();
     }
@@ -73,17 +74,18 @@ private:
             std::function<void()> task;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                task = std::move(queue_.front());
-                queue_.pop_front();
+                wake_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !queue_.empty(); });
+                std::deque<std::function<void()>>& from = urgent_.empty() ? queue_ : urgent_;
+                if (from.empty()) return;
+                task = std::move(from.front());
+                from.pop_front();
             }
             task();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<std::function<void()>> urgent_, queue_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -95,7 +97,7 @@ Workers& workers() {
 
 }  // namespace
 
-void runOnPictureWorkers(std::function<void()> job) { workers().run(std::move(job)); }
+void runOnPictureWorkers(std::function<void()> job) { workers().run(std::move(job), false); }
 
 std::optional<SvgViewBox> svgViewBox(const std::string& svg) {
     const auto at = rootTag(svg);
@@ -227,7 +229,8 @@ void SvgTiles::startBand(int row, int firstColumn, int endColumn) {
         return made;
     });
     const std::shared_future<std::shared_ptr<Band>> band = task->get_future().share();
-    workers().run([task] { (*task)(); });
+    // Ahead of the frame's other pictures, in the order asked for: a background is drawn first.
+    workers().run([task] { (*task)(); }, true);
     for (const Cell& cell : cells) work_.emplace(cell, band);
 }
 
