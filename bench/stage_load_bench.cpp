@@ -1,5 +1,7 @@
 // The time from a stage scene's file to its first frame, and the heap peak while it loads, each beside the
-// same numbers for the demo scene measured in the same run, and their ratio.
+// same numbers for the demo scene measured in the same run, and their ratio; then the time from the file to
+// its first drawn frame (every picture in view rasterised, off screen: the software renderer at 1280x720),
+// beside the demo scene's.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <stdlib.h>
@@ -8,9 +10,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 
+#include "engine/backends/sdl/sdl_backend.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/storage/data_folder.h"
@@ -98,7 +102,34 @@ void StageLoad(benchmark::State& state) {
     state.counters["peak_x_demo"] = demo.peakKiB > 0 ? peak / demo.peakKiB : 0;
 }
 // Build numbers: stage s is s + 1; the demo scene is 14.
+// One load and its first drawn frame, from an empty picture cache, so every picture in view is made.
+double drawnOnce(engine::SdlBackend& backend, int buildNumber) {
+    std::filesystem::remove(dataDir() / "ThereIsNoSaveFileHere.json");
+    engine::Engine eng;
+    backend.attach(eng);
+    backend.frameRenderer().textures().clear();
+    const auto t0 = std::chrono::steady_clock::now();
+    eng.loadSceneNow(buildNumber);
+    eng.step(kFrame);
+    backend.draw(eng);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+std::unique_ptr<engine::SdlBackend> window;
+double demoDrawn = 0;
+
+void StageFirstDrawnFrame(benchmark::State& state) {
+    const int buildNumber = static_cast<int>(state.range(0));
+    double seconds = 0;
+    for (auto _ : state) seconds += drawnOnce(*window, buildNumber);
+    const double mean = seconds / static_cast<double>(state.iterations());
+    state.counters["drawn_ms"] = mean * 1e3;
+    state.counters["demo_drawn_ms"] = demoDrawn * 1e3;
+    state.counters["drawn_x_demo"] = demoDrawn > 0 ? mean / demoDrawn : 0;
+}
+
 BENCHMARK(StageLoad)->Arg(kDemo)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StageFirstDrawnFrame)->Arg(kDemo)->DenseRange(1, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
@@ -107,9 +138,19 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir());
     engine::setDataFolder(dataDir());
     measureDemo();
+    engine::WindowSettings offscreen;
+    offscreen.offscreen = true;
+    offscreen.vsync = false;
+    window = engine::SdlBackend::open(offscreen);
+    if (!window) {
+        std::fprintf(stderr, "no window for the drawn frames\n");
+        return 1;
+    }
+    for (int i = 0; i < 3; ++i) demoDrawn += drawnOnce(*window, kDemo) / 3;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    window.reset();
     engine::setDataFolder({});
     std::filesystem::remove_all(dataDir());
     return 0;

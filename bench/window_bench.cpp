@@ -48,6 +48,16 @@ double peakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// Resident now, not the peak: where the memory goes between the title, a stage's entry and its panning.
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 double median(std::vector<double> values) {
@@ -145,6 +155,7 @@ bool enterByButton(Window& w, int buildNumber) {
     w.frames(30);
     const bool viewKept = samePlace(shownFrom, mainCameraPosition(w.eng));
     std::printf("entry_ms %.1f\n", entryMs);
+    std::printf("resident_after_entry_mb %.1f\n", residentMegabytes());
     std::printf("entry_loading_shown_ms %.1f\n", loadingShownMs);
     std::printf("entry_frames_to_loading %d\n", framesToLoading);
     std::printf("entry_scene_live_ms %.1f\n", loadedMs);
@@ -191,10 +202,12 @@ int child(int buildNumber, int panFrames, double idleSeconds) {
         w.frameUntilPresented();
         std::printf("first_frame_ms %.1f\n", engine::secondsSinceProcessStart() * 1000);
         w.frames(30);
+        std::printf("resident_title_mb %.1f\n", residentMegabytes());
         if (buildNumber == kTitle) {
             w.idle(idleSeconds);
         } else if (enterByButton(w, buildNumber)) {
             pan(w, panFrames);
+            std::printf("resident_after_pan_mb %.1f\n", residentMegabytes());
             w.frames(60);  // the camera settles
             w.idle(idleSeconds);
         } else {
@@ -276,6 +289,7 @@ int main(int argc, char** argv) {
     const double minimalCpu = get(minimal, "cpu_seconds"), minimalPeak = get(minimal, "peak_rss_mb");
     row("title first frame, ms since start", get(title, "first_frame_ms"), get(minimal, "first_frame_ms"), "<= 2.5x");
     row("title peak memory, MB", get(title, "peak_rss_mb"), minimalPeak, "<= 40 MB");
+    row("title resident, MB", get(title, "resident_title_mb"), 0, "");
     row("title idle CPU, s", get(title, "idle_cpu_s"), minimalCpu, "");
     row("title idle presents", get(title, "idle_presents"), 0, "");
     bool entered = true;
@@ -291,8 +305,13 @@ int main(int argc, char** argv) {
         row(name + "   loading panel shown, ms", get(f, "entry_loading_shown_ms"), 0, "the frame after the tap");
         row(name + "   scene live, ms", get(f, "entry_scene_live_ms"), 0, "");
         row(name + "   first frame fully drawn (1 yes)", get(f, "entry_fully_drawn"), 0, "1");
-        row(name + " changed frame, ms", get(f, "changed_frame_ms"), get(minimal, "frame_ms"), "<= 5 ms");
+        if (get(f, "changed_frames") > 0)
+            row(name + " changed frame, ms", get(f, "changed_frame_ms"), get(minimal, "frame_ms"), "<= 5 ms");
+        else
+            std::printf("%-40s %10s  (a fixed view: no camera to pan)\n", (name + " changed frame, ms").c_str(), "-");
         row(name + " peak memory, MB", get(f, "peak_rss_mb"), minimalPeak, "<= 60 MB");
+        row(name + "   resident after entry, MB", get(f, "resident_after_entry_mb"), 0, "");
+        row(name + "   resident after panning, MB", get(f, "resident_after_pan_mb"), 0, "");
         row(name + "   of it in pictures, MB", get(f, "picture_cache_mb"), 0, "");
         row(name + " idle CPU, s", get(f, "idle_cpu_s"), minimalCpu, "");
         row(name + " idle presents", get(f, "idle_presents"), 0, "");

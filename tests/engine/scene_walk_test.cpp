@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/physics/log_capture.h"
@@ -121,6 +123,40 @@ TEST_F(MidFrameSceneChangeTest, LoadSceneNowFromAStepWaitsForTheEndOfTheFrame) {
     EXPECT_NE(eng.find("D"), nullptr);
     EXPECT_EQ(eng.find("After"), nullptr);
     EXPECT_NE(log.text().find("in the middle of a frame"), std::string::npos) << log.text();
+}
+
+// A backend draws after each step: the step that makes an async load's scene active has already started
+// and stepped it, so no frame shows the scene as its file left it.
+TEST_F(MidFrameSceneChangeTest, AnAsyncLoadIsStartedAndSteppedInTheFrameItTakesOver) {
+    eng.newScene("code");
+    std::shared_ptr<SceneLoad> load = eng.loadSceneAsync(1);
+    load->allowActivation = false;
+    for (int i = 0; i < 5; ++i) eng.step(1.0 / 60);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(eng.activeScene().name(), "code");  // held back
+    journal().clear();
+    load->allowActivation = true;
+    eng.step(1.0 / 60);
+    ASSERT_TRUE(load->isDone);
+    EXPECT_EQ(eng.activeScene().buildIndex(), 1);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"D:wake", "D:show", "D:start", "D:step"}));
+}
+
+// The scene is read at the end of the frame it is asked in, then waits showAfter seconds from then: with
+// 0.1 s at 60 frames a second it takes over at the start of the sixth frame after, not a frame later.
+TEST_F(MidFrameSceneChangeTest, AnAsyncLoadWaitsItsShowAfterFromWhenItWasReady) {
+    eng.newScene("code");
+    std::shared_ptr<SceneLoad> load = eng.loadSceneAsync(1);
+    load->showAfter = 0.1;
+    eng.step(1.0 / 60);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    int frames = 0;
+    while (!load->isDone && frames < 20) {
+        eng.step(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(eng.activeScene().buildIndex(), 1);
 }
 
 TEST_F(MidFrameSceneChangeTest, NewSceneFromAStepIsRefusedWithALogLine) {

@@ -48,8 +48,8 @@ TEST_F(PlayTest, SceneSwitchFillsTheBarCompletesTweensAndKeepsOneGlobalObject) {
     change->LoadScene(1);
     EXPECT_EQ(mover.transform().position().x, 5.0f);  // completed before the load began
     EXPECT_TRUE(obj("Loading").activeSelf());
-    // The bar shows progress / 0.9: half full at the load's 0.45, full at its 0.9, then the scene
-    // changes 0.1 s of scaled time later.
+    // The bar is empty until the scene is ready (read at the end of the frame the load was asked in), then
+    // full; the scene changes 0.1 s of scaled time after it was ready, a frame less after the bar filled.
     engine::GameObject* oldSwitcher = &obj("Switcher");
     std::vector<float> fills{bar->fillAmount()};
     double fullAt = -1;
@@ -59,9 +59,9 @@ TEST_F(PlayTest, SceneSwitchFillsTheBarCompletesTweensAndKeepsOneGlobalObject) {
         if (fills.back() != bar->fillAmount()) fills.push_back(bar->fillAmount());
         if (fullAt < 0 && bar->fillAmount() == 1.0f) fullAt = eng.time().time;
     }
-    EXPECT_EQ(fills, (std::vector<float>{0.0f, 0.5f, 1.0f}));
+    EXPECT_EQ(fills, (std::vector<float>{0.0f, 1.0f}));
     ASSERT_GE(fullAt, 0);
-    EXPECT_NEAR(eng.time().time - fullAt, 0.1, 1.5 * kFrame);
+    EXPECT_NEAR(eng.time().time - fullAt, 0.1 - kFrame, 0.5 * kFrame);
     EXPECT_NE(eng.find("Switcher"), oldSwitcher);
     frames(1);
     EXPECT_EQ(eng.findAllWithTag("Global").size(), 1u);

@@ -92,6 +92,7 @@ void Engine::step(double realDt) {
     time_.unscaledTime += time_.unscaledDeltaTime;
     time_.time += time_.deltaTime;
     ++time_.frameCount;
+    activateAllowedLoads();
 
     {
         FrameLock lock(*this);  // up to the switch, the phases walk the scene it would replace
@@ -582,32 +583,38 @@ std::shared_ptr<SceneLoad> Engine::loadSceneAsync(int buildIndex) {
     return load;
 }
 
-// A load reads and builds the scene over two frames, then waits at 0.9 for its activation.
 void Engine::advancePendingLoads() {
     for (size_t i = 0; i < pendingLoads_.size(); ++i) {
         PendingLoad& p = pendingLoads_[i];
-        if (p.stage == 0) {
-            p.load->progress = 0.45f;
-            p.stage = 1;
-        } else if (p.stage == 1) {
-            try {
-                p.prepared = prepareScene(p.load->buildIndex);
-                p.load->progress = 0.9f;
-                p.stage = 2;
-            } catch (const LoadError& e) {
-                log().error("scene {} not loaded: {}", p.load->buildIndex, e.what());
-                p.load->failed = true;
-                p.load->isDone = true;
-                p.stage = 3;
-            }
-        } else if (p.stage == 2 && p.load->allowActivation) {
-            auto load = p.load;
-            auto scene = std::move(p.prepared);
+        if (p.stage != 0) continue;
+        try {
+            p.prepared = prepareScene(p.load->buildIndex);
+            p.load->progress = 0.9f;
+            p.readyAt = time_.time;
+            p.stage = 2;
+        } catch (const LoadError& e) {
+            log().error("scene {} not loaded: {}", p.load->buildIndex, e.what());
+            p.load->failed = true;
+            p.load->isDone = true;
             p.stage = 3;
-            activate(std::move(scene));
-            load->progress = 1;
-            load->isDone = true;
         }
+    }
+    std::erase_if(pendingLoads_, [](auto& p) { return p.stage == 3; });
+}
+
+// At the start of a frame, so the new scene's first drawn frame is one in which it started and stepped:
+// activated at the end of a frame, it would be drawn once as its file left it (cameras not yet placed).
+void Engine::activateAllowedLoads() {
+    constexpr double kEpsilon = 1e-6;  // a wait of whole frames ends on its last frame despite rounding
+    for (size_t i = 0; i < pendingLoads_.size(); ++i) {
+        PendingLoad& p = pendingLoads_[i];
+        if (p.stage != 2 || !p.load->allowActivation || time_.time + kEpsilon < p.readyAt + p.load->showAfter) continue;
+        auto load = p.load;
+        auto scene = std::move(p.prepared);
+        p.stage = 3;
+        activate(std::move(scene));
+        load->progress = 1;
+        load->isDone = true;
     }
     std::erase_if(pendingLoads_, [](auto& p) { return p.stage == 3; });
 }

@@ -26,11 +26,14 @@ struct EngineConfig {
     float maxDeltaTime = 1.0f / 3.0f;  // a long stall does not become one huge step
 };
 
-// A scene load in progress. Progress climbs to 0.9 and holds there until activation is allowed.
+// A scene load in progress. It reads and builds the scene at the end of the frame it is asked in; progress
+// then holds at 0.9 until activation is allowed and the scene has been ready for `showAfter` seconds of
+// scaled time, and the scene takes over at the start of the next frame that finds both.
 struct SceneLoad {
     int buildIndex = 0;
     float progress = 0;
     bool allowActivation = true;
+    double showAfter = 0;
     bool isDone = false;
     bool failed = false;
 };
@@ -139,6 +142,7 @@ private:
         std::shared_ptr<SceneLoad> load;
         std::unique_ptr<Scene> prepared;
         int stage = 0;
+        double readyAt = 0;
     };
 
     void runPhase(FramePhase phase);
@@ -148,6 +152,7 @@ private:
     bool advance(RoutineEntry& entry);
     void runInvokes();
     void advancePendingLoads();
+    void activateAllowedLoads();
     class FrameLock;
     void runDestroys();
     void switchScenes();

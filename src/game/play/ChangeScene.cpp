@@ -21,7 +21,10 @@ engine::Routine ChangeScene::loadRoutine(int sceneId) {
     if (loading) loading->setActive(true);
     setBar(0);
     operation = engine().loadSceneAsync(sceneId);
-    operation->allowActivation = false;
+    // The full bar stays a moment before the new scene takes over. The engine counts that moment from when
+    // the scene is ready and switches at the start of a frame, so the first frame of the new scene is drawn
+    // as soon as the moment is over and shows the scene already started.
+    operation->showAfter = 0.1;
     // A held-back load stops at 0.9, so the bar reaches full only once the scene is ready.
     while (operation->progress < 0.9f && !operation->failed) {
         setBar(std::clamp(operation->progress / 0.9f, 0.0f, 1.0f));
@@ -33,8 +36,6 @@ engine::Routine ChangeScene::loadRoutine(int sceneId) {
         co_return;
     }
     setBar(1);
-    co_await engine::waitSeconds(0.1);
-    operation->allowActivation = true;
 }
 
 ENGINE_REGISTER(ChangeScene) {

@@ -1,6 +1,6 @@
 #pragma once
-// The one way the game switches scenes: completes every running tween, then loads the new scene in the
-// background behind a loading bar and lets it take over once loading reached 90 %.
+// The one way the game switches scenes: completes every running tween, then loads the new scene behind a
+// loading bar, which fills once the scene is ready; the scene takes over 0.1 s after that.
 #include <memory>
 
 #include "engine/core/component.h"

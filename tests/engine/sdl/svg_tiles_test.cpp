@@ -93,4 +93,43 @@ TEST_F(SvgTilesTest, TilesTogetherMatchTheWholeRaster) {
     EXPECT_FALSE(SvgTiles::open(Assets::fullPath("nothing-here.svg"), kSide, kSide));
 }
 
+// Neighbouring tiles of a row asked for together come from one rasterisation of the document; a gap or
+// another row starts another.
+TEST_F(SvgTilesTest, TilesAskedTogetherShareOneParsePerRunOfARow) {
+    std::unique_ptr<SvgTiles> tiles = SvgTiles::open(Assets::fullPath("quadrants.svg"), 1400, 1400);
+    ASSERT_TRUE(tiles);
+    ASSERT_GE(tiles->columns(), 5);
+    ASSERT_GE(tiles->rows(), 2);
+    for (int column : {0, 1, 2, 4})
+        for (int row : {0, 1}) tiles->prepare(column, row);
+    EXPECT_TRUE(tiles->pending(4, 1));
+    EXPECT_EQ(tiles->documentsParsed(), 0);  // nothing starts before the frame's tiles are all asked for
+    tiles->start();
+    EXPECT_EQ(tiles->documentsParsed(), 4);  // columns 0-2 and column 4, in each of two rows
+    for (int column : {0, 1, 2, 4})
+        for (int row : {0, 1}) EXPECT_TRUE(tiles->take(column, row)) << column << "," << row;
+    EXPECT_FALSE(tiles->pending(1, 1));
+    EXPECT_TRUE(tiles->take(3, 0));  // asked for alone
+    EXPECT_EQ(tiles->documentsParsed(), 5);
+}
+
+// Between frames, a tile made for a view that moved on (no prepare since the last call) is let go, and made
+// again if the view comes back; one still asked for stays.
+TEST_F(SvgTilesTest, TilesNoLongerAskedForAreLetGoBetweenFrames) {
+    std::unique_ptr<SvgTiles> tiles = SvgTiles::open(Assets::fullPath("quadrants.svg"), 1400, 1400);
+    ASSERT_TRUE(tiles);
+    tiles->prepare(0, 0);
+    tiles->prepare(1, 0);
+    tiles->start();
+    tiles->forgetUnasked();  // both were asked for
+    EXPECT_TRUE(tiles->pending(1, 0));
+    EXPECT_EQ(tiles->documentsParsed(), 1);
+    // The next frame asks for the first tile only; taking it waits for the band, which made both.
+    EXPECT_TRUE(tiles->take(0, 0));
+    tiles->forgetUnasked();
+    EXPECT_FALSE(tiles->pending(1, 0));
+    EXPECT_TRUE(tiles->take(1, 0));
+    EXPECT_EQ(tiles->documentsParsed(), 2);
+}
+
 }  // namespace

@@ -24,6 +24,12 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         drawnScene_ = frame.scene;
     }
     screen_ = frame.screen;
+    const float windowScale = pixelsPerDrawingUnit(renderer_);
+    // What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
+    const float worldScale = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
+                                 ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
+                                 : windowScale;
+    textures_.beginFrame(frame, windowScale, worldScale);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     bool scaled = frame.hasWorld && beginScaledWorld(frame.renderScale);
@@ -57,12 +63,7 @@ void FrameRenderer::draw(const DrawFrame& frame) {
 void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable) {
     const SDL_FRect rect = toSdl(request.rect);
     if (request.texture.empty()) return painter_.drawQuad(white(), rect, request.style);
-    int rasterW = request.rasterWidth, rasterH = request.rasterHeight;
-    if (rasterW == 0 && rasterH == 0) {
-        const float raster = pixelsPerDrawingUnit(renderer_);
-        rasterW = int(std::lround(rect.w * raster));
-        rasterH = int(std::lround(rect.h * raster));
-    }
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(request, pixelsPerDrawingUnit(renderer_));
     if (tileable && request.style.rotationDegrees == 0) {
         if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style);
     }

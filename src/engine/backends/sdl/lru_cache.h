@@ -21,6 +21,7 @@ public:
         entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->value;
     }
+    bool contains(const std::string& key) const { return byKey_.count(key) > 0; }  // leaves the order as it is
     Value& insert(const std::string& key, Value value, std::size_t bytes) {
         if (auto it = byKey_.find(key); it != byKey_.end()) erase(it->second);
         entries_.push_front({key, std::move(value), bytes});

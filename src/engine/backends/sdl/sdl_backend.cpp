@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/sdl_backend.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,9 @@ void startupMark(const char* what) {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     startupMark("backend opening");
+    // Pictures are rasterised on worker threads and freed on this one; with an arena per thread, glibc keeps
+    // what each worker's rasters used, over 10 MB on a busy stage. One arena reuses it.
+    mallopt(M_ARENA_MAX, 1);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());

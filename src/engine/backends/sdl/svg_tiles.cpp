@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <mutex>
 #include <sstream>
@@ -57,34 +59,33 @@ public:
         wake_.notify_all();
         for (std::thread& t : threads_) t.join();
     }
-    std::future<SDL_Surface*> run(std::function<SDL_Surface*()> job) {
-        std::packaged_task<SDL_Surface*()> task(std::move(job));
-        std::future<SDL_Surface*> result = task.get_future();
+    // An urgent job goes ahead of every job that is not, after the urgent ones already waiting.
+    void run(std::function<void()> job, bool urgent) {
         {
             std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(task));
+            (urgent ? urgent_ : queue_).push_back(std::move(job));
         }
         wake_.notify_one();
-        return result;
     }
 
 private:
     void work() {
         for (;;) {
-            std::packaged_task<SDL_Surface*()> task;
+            std::function<void()> task;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (queue_.empty()) return;
-                task = std::move(queue_.front());
-                queue_.pop_front();
+                wake_.wait(lock, [this] { return stopping_ || !urgent_.empty() || !queue_.empty(); });
+                std::deque<std::function<void()>>& from = urgent_.empty() ? queue_ : urgent_;
+                if (from.empty()) return;
+                task = std::move(from.front());
+                from.pop_front();
             }
             task();
         }
     }
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::packaged_task<SDL_Surface*()>> queue_;
+    std::deque<std::function<void()>> urgent_, queue_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
@@ -95,6 +96,8 @@ Workers& workers() {
 }
 
 }  // namespace
+
+void runOnPictureWorkers(std::function<void()> job) { workers().run(std::move(job), false); }
 
 std::optional<SvgViewBox> svgViewBox(const std::string& svg) {
     const auto at = rootTag(svg);
@@ -142,8 +145,17 @@ std::unique_ptr<SvgTiles> SvgTiles::open(const std::string& file, int width, int
     return std::unique_ptr<SvgTiles>(new SvgTiles(std::move(svg), *box, fittedW, fittedH));
 }
 
+// One band's tiles, cut from its raster; those not yet taken are freed with it.
+struct SvgTiles::Band {
+    std::map<Cell, SDL_Surface*> tiles;
+    ~Band() {
+        for (auto& [cell, surface] : tiles) SDL_FreeSurface(surface);
+    }
+};
+
 SvgTiles::~SvgTiles() {
-    for (auto& [cell, work] : work_) SDL_FreeSurface(work.get());
+    // The workers read this grid's text: every band under way ends first.
+    for (auto& [cell, work] : work_) work.wait();
 }
 
 SDL_Rect SvgTiles::tileRect(int column, int row) const {
@@ -152,30 +164,101 @@ SDL_Rect SvgTiles::tileRect(int column, int row) const {
 }
 
 void SvgTiles::prepare(int column, int row) {
-    if (column < 0 || row < 0 || column >= columns() || row >= rows() || work_.count({column, row})) return;
-    const SDL_Rect tile = tileRect(column, row);
-    work_.emplace(std::pair{column, row}, workers().run([this, tile] { return rasterise(tile); }));
+    if (column < 0 || row < 0 || column >= columns() || row >= rows()) return;
+    if (!wanted_.insert({column, row}).second || work_.count({column, row})) return;
+    asked_.push_back({column, row});
+}
+
+bool SvgTiles::pending(int column, int row) const {
+    return work_.count({column, row}) || std::find(asked_.begin(), asked_.end(), Cell{column, row}) != asked_.end();
+}
+
+void SvgTiles::forgetUnasked() {
+    for (auto it = work_.begin(); it != work_.end();) {
+        const bool made = it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (wanted_.count(it->first) || !made) {
+            ++it;
+            continue;
+        }
+        if (auto& tiles = it->second.get()->tiles; tiles.count(it->first)) {
+            SDL_FreeSurface(tiles[it->first]);
+            tiles.erase(it->first);
+        }
+        it = work_.erase(it);
+    }
+    wanted_.clear();
+}
+
+// A frame asks for the tiles in view before those around it: bands start in the order of their first tile.
+void SvgTiles::start() {
+    std::set<Cell> asked(asked_.begin(), asked_.end());
+    for (const Cell& cell : asked_) {
+        if (!asked.count(cell)) continue;  // already in a band
+        const int row = cell.second;
+        int first = cell.first, end = cell.first + 1;
+        while (end - first < kBandTiles && asked.count({first - 1, row})) --first;
+        while (end - first < kBandTiles && asked.count({end, row})) ++end;
+        for (int column = first; column < end; ++column) asked.erase({column, row});
+        startBand(row, first, end);
+    }
+    asked_.clear();
+}
+
+void SvgTiles::startBand(int row, int firstColumn, int endColumn) {
+    const SDL_Rect first = tileRect(firstColumn, row), last = tileRect(endColumn - 1, row);
+    const SDL_Rect area{first.x, first.y, last.x + last.w - first.x, first.h};
+    std::vector<Cell> cells;
+    for (int column = firstColumn; column < endColumn; ++column) cells.push_back({column, row});
+    ++parsed_;
+    auto task = std::make_shared<std::packaged_task<std::shared_ptr<Band>()>>([this, area, cells] {
+        auto made = std::make_shared<Band>();
+        SurfacePtr raster(rasterise(area));
+        if (raster) SDL_SetSurfaceBlendMode(raster.get(), SDL_BLENDMODE_NONE);  // copied as is, alpha included
+        for (const Cell& cell : cells) {
+            if (!raster) {
+                made->tiles[cell] = nullptr;
+                continue;
+            }
+            SDL_Rect from = tileRect(cell.first, cell.second);
+            from.x -= area.x;
+            from.y -= area.y;
+            SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, from.w, from.h, 32, raster->format->format);
+            if (tile) SDL_BlitSurface(raster.get(), &from, tile, nullptr);
+            made->tiles[cell] = tile;
+        }
+        return made;
+    });
+    const std::shared_future<std::shared_ptr<Band>> band = task->get_future().share();
+    // Ahead of the frame's other pictures, in the order asked for: a background is drawn first.
+    workers().run([task] { (*task)(); }, true);
+    for (const Cell& cell : cells) work_.emplace(cell, band);
 }
 
 SurfacePtr SvgTiles::take(int column, int row) {
     prepare(column, row);
+    start();
     auto it = work_.find({column, row});
     if (it == work_.end()) return nullptr;
-    SurfacePtr surface(it->second.get());
+    const std::shared_ptr<Band> band = it->second.get();
     work_.erase(it);
+    SurfacePtr surface;
+    if (auto tile = band->tiles.find({column, row}); tile != band->tiles.end()) {
+        surface.reset(tile->second);
+        band->tiles.erase(tile);
+    }
     return surface;
 }
 
 // Runs on a worker: touches only the SVG text, which nothing changes after opening.
-SDL_Surface* SvgTiles::rasterise(SDL_Rect tile) const {
+SDL_Surface* SvgTiles::rasterise(SDL_Rect area) const {
     const float unitsPerPixelX = box_.width / float(width_), unitsPerPixelY = box_.height / float(height_);
-    const SvgViewBox part{box_.x + float(tile.x) * unitsPerPixelX, box_.y + float(tile.y) * unitsPerPixelY,
-                          float(tile.w) * unitsPerPixelX, float(tile.h) * unitsPerPixelY};
+    const SvgViewBox part{box_.x + float(area.x) * unitsPerPixelX, box_.y + float(area.y) * unitsPerPixelY,
+                          float(area.w) * unitsPerPixelX, float(area.h) * unitsPerPixelY};
     const auto text = svgShowingPart(svg_, part);
     if (!text) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(text->data(), int(text->size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tile.w, tile.h);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, area.w, area.h);
     SDL_RWclose(rw);
     return surface;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // A picture too large to hold whole on screen (a stage background several screens wide), cut into square
-// tiles of its raster: each tile is rasterised on its own from the SVG with the root's view box narrowed to
-// that tile, so only the tiles in view (and a margin) are made and kept. Rasterising runs on a few shared
-// worker threads; textures are made on the renderer's thread when a tile is first drawn.
+// tiles of its raster, so only the tiles in view (and a margin) are made and kept. Tiles asked for together
+// are rasterised together: each run of neighbouring tiles in a row is one band, rasterised from the SVG with
+// the root's view box narrowed to the band and then cut, so the document is parsed once per band rather than
+// once per tile (the parse costs more than rasterising a tile). Bands run on a few shared worker threads;
+// textures are made on the renderer's thread when a tile is first drawn.
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +23,9 @@ namespace engine {
 struct SvgViewBox {
     float x = 0, y = 0, width = 0, height = 0;
 };
+
+// Runs `job` on the few threads shared by every tile grid and picture cache.
+void runOnPictureWorkers(std::function<void()> job);
 
 // The SVG text with its root element's size and view box replaced so that it shows only `part` (in view
 // box units) at `part`'s size. Nothing when the text has no readable root element.
@@ -40,21 +47,36 @@ public:
     // The tile's place in the raster (the last column and row may be narrower).
     SDL_Rect tileRect(int column, int row) const;
 
-    // Starts rasterising the tile on a worker unless it is made or under way.
+    // Asks for the tile unless it is made or under way; what was asked for starts on the workers, in bands,
+    // at the next start() or take().
     void prepare(int column, int row);
-    // The tile's pixels, waiting for its rasteriser; hands them over once. Null when rasterising failed.
+    void start();
+    // The tile's pixels, waiting for its band; hands them over once. Null when rasterising failed.
     SurfacePtr take(int column, int row);
-    bool pending(int column, int row) const { return work_.count({column, row}) > 0; }
+    bool pending(int column, int row) const;
+    // Called between frames: frees the tiles made or under way for cells no prepare() asked for since the last
+    // call, once made, so a view that moved on leaves no pixels behind outside the picture budget.
+    void forgetUnasked();
+    int documentsParsed() const { return parsed_; }
+
+    // The longest band, in tiles: longer bands parse less often but hold a larger raster while cutting.
+    static constexpr int kBandTiles = 4;
 
 private:
+    using Cell = std::pair<int, int>;
+    struct Band;
     SvgTiles(std::string svg, SvgViewBox box, int width, int height)
         : svg_(std::move(svg)), box_(box), width_(width), height_(height) {}
-    SDL_Surface* rasterise(SDL_Rect tile) const;
+    SDL_Surface* rasterise(SDL_Rect area) const;
+    void startBand(int row, int firstColumn, int endColumn);
 
     std::string svg_;
     SvgViewBox box_;
     int width_, height_;
-    std::map<std::pair<int, int>, std::future<SDL_Surface*>> work_;
+    int parsed_ = 0;
+    std::vector<Cell> asked_;  // since the last start(), in the order first asked for
+    std::set<Cell> wanted_;  // since the last forgetUnasked()
+    std::map<Cell, std::shared_future<std::shared_ptr<Band>>> work_;
 };
 
 }  // namespace engine

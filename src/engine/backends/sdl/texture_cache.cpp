@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <memory>
 
 #include "engine/core/assets.h"
 #include "engine/base/log.h"
@@ -22,6 +24,8 @@ bool hasSvgExtension(const std::string& path) {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxBytes) : renderer_(renderer), textures_(maxBytes) {}
 
+TextureCache::~TextureCache() { dropPrefetches(); }
+
 int TextureCache::bucketSize(int pixels) {
     if (pixels <= 16) return 16;
     int pow2 = 32;
@@ -30,21 +34,68 @@ int TextureCache::bucketSize(int pixels) {
     return std::min(kMaxSvgSide, (pixels + step - 1) / step * step);
 }
 
-SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, int shownHeight) {
-    if (failed_.count(resourcePath)) return nullptr;
-    bool svg = hasSvgExtension(resourcePath);
+SDL_Point TextureCache::rasterSize(const DrawRequest& request, float pixelsPerUnit) {
+    if (request.rasterWidth != 0 || request.rasterHeight != 0) return {request.rasterWidth, request.rasterHeight};
+    return {int(std::lround(request.rect.w * pixelsPerUnit)), int(std::lround(request.rect.h * pixelsPerUnit))};
+}
+
+TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int shownWidth, int shownHeight) {
     int w = 0, h = 0;
-    if (svg && shownWidth > 0 && shownHeight > 0) {
+    if (hasSvgExtension(resourcePath) && shownWidth > 0 && shownHeight > 0) {
         w = bucketSize(shownWidth);
         h = bucketSize(shownHeight);
     }
-    std::string key = resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
-    if (TexturePtr* cached = textures_.find(key)) return cached->get();
-    TexturePtr texture = load(resourcePath, w, h);
+    return {resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h), resourcePath, w, h};
+}
+
+SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, int shownHeight) {
+    if (failed_.count(resourcePath)) return nullptr;
+    const Ask ask = askFor(resourcePath, shownWidth, shownHeight);
+    if (TexturePtr* cached = textures_.find(ask.key)) return cached->get();
+    TexturePtr texture = load(ask);
     if (!texture) return nullptr;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-    return textures_.insert(key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
+    return textures_.insert(ask.key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
+}
+
+void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
+    for (auto& [key, grid] : tiled_) grid->forgetUnasked();
+    for (const DrawRequest& r : frame.requests) {
+        if ((r.kind != DrawKind::Picture && r.kind != DrawKind::TiledPicture) || r.texture.empty()) continue;
+        const SDL_Point size = rasterSize(r, r.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
+        // Tiles are rasterised by their grid.
+        if (r.kind == DrawKind::TiledPicture && r.style.rotationDegrees == 0 && std::max(size.x, size.y) > kTiledAbove) continue;
+        if (failed_.count(r.texture)) continue;
+        Ask ask = askFor(r.texture, size.x, size.y);
+        if (textures_.contains(ask.key) || !prefetchAsked_.insert(ask.key).second) continue;
+        toPrefetch_.push_back(std::move(ask));
+    }
+    startPrefetches();
+}
+
+void TextureCache::startPrefetches() {
+    constexpr std::size_t kUnknownSize = std::size_t(1) << 20;  // a picture at its own size: a guess
+    while (!toPrefetch_.empty()) {
+        const Ask& next = toPrefetch_.front();
+        const std::size_t bytes = next.width > 0 ? std::size_t(next.width) * std::size_t(next.height) * 4 : kUnknownSize;
+        if (!prefetching_.empty() && prefetchingBytes_ + bytes > kPrefetchBytes) return;
+        Ask ask = std::move(toPrefetch_.front());
+        toPrefetch_.pop_front();
+        auto task = std::make_shared<std::packaged_task<SurfacePtr()>>(
+            [path = ask.resourcePath, w = ask.width, h = ask.height] { return loadSurface(path, w, h); });
+        prefetching_.emplace(ask.key, std::pair{task->get_future(), bytes});
+        prefetchingBytes_ += bytes;
+        runOnPictureWorkers([task] { (*task)(); });
+    }
+}
+
+void TextureCache::dropPrefetches() {
+    for (auto& [key, work] : prefetching_) work.first.wait();
+    prefetching_.clear();
+    prefetchingBytes_ = 0;
+    toPrefetch_.clear();
+    prefetchAsked_.clear();
 }
 
 SvgTiles* TextureCache::tiles(const std::string& resourcePath, int shownWidth, int shownHeight) {
@@ -73,6 +124,7 @@ void TextureCache::prepareTile(SvgTiles& tiles, int column, int row) {
 }
 
 SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
+    tiles.start();  // the tiles asked for around the view start even when those in view are all here
     const std::string key = tileKey(tiles, column, row);
     if (TexturePtr* cached = textures_.find(key)) return cached->get();
     SurfacePtr surface = tiles.take(column, row);
@@ -95,13 +147,24 @@ SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width,
     return surface;
 }
 
-TexturePtr TextureCache::load(const std::string& resourcePath, int width, int height) {
-    const std::string file = Assets::fullPath(resourcePath);
-    SurfacePtr surface = loadSurface(resourcePath, width, height);
+TexturePtr TextureCache::load(const Ask& ask) {
+    SurfacePtr surface;
+    if (auto it = prefetching_.find(ask.key); it != prefetching_.end()) {
+        surface = it->second.first.get();
+        prefetchingBytes_ -= it->second.second;
+        prefetching_.erase(it);
+        prefetchAsked_.erase(ask.key);
+        startPrefetches();
+    } else {
+        // Not started yet, or never asked for: made here, and not again by a worker.
+        std::erase_if(toPrefetch_, [&](const Ask& waiting) { return waiting.key == ask.key; });
+        prefetchAsked_.erase(ask.key);
+        surface = loadSurface(ask.resourcePath, ask.width, ask.height);
+    }
     TexturePtr texture = toTexture(surface.get());
     if (!texture) {
-        log().warn("cannot load picture {}: {}", file, SDL_GetError());
-        failed_.insert(resourcePath);
+        log().warn("cannot load picture {}: {}", Assets::fullPath(ask.resourcePath), SDL_GetError());
+        failed_.insert(ask.resourcePath);
     }
     return texture;
 }
@@ -118,6 +181,7 @@ TexturePtr TextureCache::toTexture(SDL_Surface* surface) {
 }
 
 void TextureCache::clear() {
+    dropPrefetches();
     textures_.clear();
     failed_.clear();
     tiledKey_.clear();

@@ -2,6 +2,8 @@
 // Pictures as renderer textures, keyed by resource path and raster size. An SVG is rasterised at the size it
 // is shown, rounded up to a bucket, so small zooms and tweens reuse one raster; a PNG is loaded once.
 #include <cstddef>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,12 +13,14 @@
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/svg_tiles.h"
+#include "engine/frame/draw_request.h"
 
 namespace engine {
 
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer, std::size_t maxBytes = kDefaultBudget);
+    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -25,10 +29,21 @@ public:
     SDL_Texture* get(const std::string& resourcePath, int shownWidth, int shownHeight);
     // The raster side an SVG shown at `pixels` gets: never smaller, at most about a quarter larger.
     static int bucketSize(int pixels);
+    // The raster a picture request asks for: its own, else its shown size at `pixelsPerUnit`.
+    static SDL_Point rasterSize(const DrawRequest& request, float pixelsPerUnit);
+
+    // Before drawing `frame`: the tiles the last frame no longer asked for go (see SvgTiles::forgetUnasked), and
+    // the frame's pictures not held yet start rasterising on the workers, side by side, so a frame of many new
+    // pictures (a scene's first) waits about as long as its slowest one, not for each in turn; get() takes each
+    // as it is drawn. The rasters under way or waiting to be taken hold at most about kPrefetchBytes. The
+    // scales are those the frame's screen and world requests are drawn at.
+    void beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
+    static constexpr std::size_t kPrefetchBytes = std::size_t(6) << 20;
 
     // An SVG shown larger than kTiledAbove on a side is held in tiles (see SvgTiles): its tile grid, else null.
     SvgTiles* tiles(const std::string& resourcePath, int shownWidth, int shownHeight);
-    // One tile of that grid as a texture, made on first use and kept under the same budget as the rest.
+    // One tile of that grid as a texture, made on first use and kept under the same budget as the rest. The
+    // tiles prepared since the last call start on the workers first.
     SDL_Texture* tile(SvgTiles& tiles, int column, int row);
     // Starts rasterising the tile on a worker unless its texture is here or under way.
     void prepareTile(SvgTiles& tiles, int column, int row);
@@ -47,9 +62,17 @@ public:
     static SurfacePtr loadSurface(const std::string& resourcePath, int width, int height);
 
 private:
-    TexturePtr load(const std::string& resourcePath, int width, int height);
+    struct Ask {
+        std::string key, resourcePath;
+        int width, height;
+    };
+    // The raster an SVG shown at that size gets (0 x 0 for other pictures and the picture's own size), and its key.
+    static Ask askFor(const std::string& resourcePath, int shownWidth, int shownHeight);
+    TexturePtr load(const Ask& ask);
     TexturePtr toTexture(SDL_Surface* surface);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
+    void startPrefetches();
+    void dropPrefetches();
 
     SDL_Renderer* renderer_;
     int loads_ = 0;
@@ -57,6 +80,10 @@ private:
     std::unordered_set<std::string> failed_;
     std::map<std::string, std::unique_ptr<SvgTiles>> tiled_;  // by the key a whole raster would have
     std::unordered_map<const SvgTiles*, std::string> tiledKey_;
+    std::deque<Ask> toPrefetch_;
+    std::unordered_set<std::string> prefetchAsked_;  // waiting in toPrefetch_ or under way
+    std::unordered_map<std::string, std::pair<std::future<SurfacePtr>, std::size_t>> prefetching_;  // and its bytes
+    std::size_t prefetchingBytes_ = 0;
 };
 
 }  // namespace engine
