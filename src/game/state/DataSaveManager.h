@@ -24,7 +24,8 @@ public:
     // Throws engine::StorageError when the write fails; the records keep their values either way.
     void SaveData();
 
-    // Makes the stage's record hold the live stage state (its very arrays) and writes the file.
+    // Makes the stage's record hold the live stage state (its very arrays) and writes the file: despite
+    // the name it is a save, not a read.
     void GetCurrentData(int index);
     void CleanData();
     void UnlcokAllStage();
