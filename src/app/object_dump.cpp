@@ -5,16 +5,14 @@
 namespace app {
 
 engine::Json dumpObject(const engine::GameObject& object) {
-    using engine::FieldCodec;
     using engine::Json;
-    using engine::Vec3;
     Json out;
     out["name"] = object.name;
     out["path"] = object.path();
     out["activeSelf"] = object.activeSelf();
     out["activeInHierarchy"] = object.activeInHierarchy();
-    out["position"] = FieldCodec<Vec3>::write(object.transform().position());
-    out["scale"] = FieldCodec<Vec3>::write(object.transform().localScale());
+    out["position"] = engine::toJson(object.transform().position());
+    out["scale"] = engine::toJson(object.transform().localScale());
     Json components = Json::array();
     for (auto& c : object.components()) {
         Json entry;
@@ -22,7 +20,7 @@ engine::Json dumpObject(const engine::GameObject& object) {
         entry["enabled"] = c->enabled();
         Json fields = Json::object();
         if (const engine::TypeInfo* t = c->type())
-            for (const engine::FieldInfo& f : t->fields()) fields[f.name] = f.write(*c);
+            for (const engine::FieldInfo& f : t->fields()) f.write(*c, fields[f.name]);
         entry["fields"] = std::move(fields);
         components.push_back(std::move(entry));
     }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "game/play/GameManager.h"

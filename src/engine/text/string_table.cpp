@@ -1,6 +1,7 @@
 #include "engine/text/string_table.h"
 
 #include "engine/base/asset_ref.h"
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"

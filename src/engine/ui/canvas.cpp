@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_system.h"

@@ -1,6 +1,6 @@
 #include "game/puzzles/ChangeStateImg.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/Stages.h"
 #include "game/state/DataManager.h"

@@ -1,6 +1,6 @@
 #include "game/services/NeedTipsEffect.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/GameManager.h"
 #include "game/play/Stages.h"

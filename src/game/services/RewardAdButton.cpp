@@ -1,6 +1,6 @@
 #include "game/services/RewardAdButton.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/services/SdkManager.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/CountDownForTargetTip.h"

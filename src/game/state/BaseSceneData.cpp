@@ -1,6 +1,6 @@
 #include "game/state/BaseSceneData.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(BaseSceneData) {
     type.field("index", &BaseSceneData::index)

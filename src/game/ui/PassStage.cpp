@@ -1,6 +1,6 @@
 #include "game/ui/PassStage.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"
