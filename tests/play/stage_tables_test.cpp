@@ -15,7 +15,7 @@
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "game/play/GameManager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/core/object_tweens.h"
 #include "engine/ui/event_system.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 

@@ -22,7 +22,7 @@
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/Click_Enemy.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/base/log.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/SceneData.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/minigame/MiniGame_findDog.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/SceneData.h"
 
 void StageTitle::PlayTitleFade() {

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "game/play/Click_TargetItem.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 #include "game/ui/Target_ItemInfo.h"
