@@ -277,15 +277,16 @@ thumbnail = thumb("#9fd8f5", "\n".join([shape("circle", "#ffd84a", 4, cx=190, cy
                                         for x, (_, c) in zip(range(20, 220, 40), FLOWERS)]), 12)
 
 
-def place_canvas(scene):
+def place_canvas(description):
     """Bars and the sun count sit in the world canvas, over their plants."""
-    canvas = next(o for o in scene["objects"] if o["name"] == "CanvasScene")
-    canvas.setdefault("children", []).extend(scene_canvas)
-    return scene
+    objects = description["objects"]
+    at = next(i for i, o in enumerate(objects) if o.get("part") == "canvas_scene")
+    objects[at] = {"part": "canvas_scene", "children": scene_canvas}
+    return description
 
 
-original_scene = s.scene
-s.scene = lambda start_order: place_canvas(original_scene(start_order))
+original_description = s.description
+s.description = lambda start_order: place_canvas(original_description(start_order))
 s.build(background, clear, thumbnail, [
     ("StartChat12", [D("Gardener Rosa", "欢迎来到阳光花园！可惜花儿都还没开。", "Welcome to the Sun Garden! Sadly, nothing is in bloom yet.",
                        "ひだまりの庭へようこそ！でもまだ花がひとつも咲いていないの。", "歡迎來到陽光花園！可惜花兒都還沒開。"),

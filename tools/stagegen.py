@@ -1,14 +1,17 @@
-"""Builds a stage's data files from one description: the scene, the strip and bag icon templates, the
-pictures, the texts and the dialogue. Stage 0's scene is the model: its cameras, managers, HUD, panels and
-dialogue canvas are kept; the items, the registry and the stage's own objects are replaced.
+"""Builds a stage's data files from one script: its scene description (content/scenes, then the scene through
+build_scenes.py), the strip and bag icon templates, the pictures, the texts and the dialogue. Stage 0's
+description is the model for the cameras and managers; the HUD, panels and chat box are shared part
+references; the items, the registry and the stage's own objects are the script's.
 
 Used by the stage scripts next to it (python3 tools/stage03.py and so on), run from the repository root.
 """
-import copy
 import json
 import os
 
+import build_scenes
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 INK = "#3b2f4a"
 
 
@@ -263,8 +266,10 @@ class Stage:
         write(self.pic("clear"), svg(900, 600, clear, "0 0 900 600"))
         write(f"Sprites/UI/stage_thumb_{self.n:02}.svg", svg(240, 180, thumb, "0 0 240 180"))
         self.registry["havePartItem"] += self.characters  # after the action objects
-        scene = self.scene(start_order)
-        write_json(f"Scenes/{self.dir}.json", scene)
+        description = self.description(start_order)
+        with open(os.path.join(CONTENT, "scenes", self.dir + ".json"), "w", encoding="utf-8") as f:
+            f.write(json.dumps(description, ensure_ascii=False, indent=1) + "\n")
+        build_scenes.build(self.dir)
         write_json(f"Texts/stage{self.n:02}.json", self.texts, 2)
         write_json(f"Dialogue/stage{self.n:02}.json", {"blocks": [
             {"name": block, "lines": [{"speaker": who, "text": {"": t["CN"], "EN": t["EN"], "JP": t["JP"],
@@ -273,13 +278,15 @@ class Stage:
         self.fill_slot("Scenes/build.json", self.n + 1, f"Scenes/{self.dir}")
         self.fill_photo()
 
-    def scene(self, start_order):
-        with open(os.path.join(ROOT, "Scenes/Stage00.json"), encoding="utf-8") as f:
-            model = json.load(f)
-        scene = copy.deepcopy(model)
+    def description(self, start_order):
+        """Stage 0's description with this stage's cameras, picture, registry, sounds, items and objects. The
+        HUD, chat box and other shared pieces are part references, so they follow the parts, not stage 0."""
+        with open(os.path.join(CONTENT, "scenes", "Stage00.json"), encoding="utf-8") as f:
+            description = json.load(f)
+        description["stage"] = self.n
         if start_order:
-            scene["startOrder"].update(start_order)
-        by_name = {o["name"]: o for o in scene["objects"]}
+            description["startOrder"].update(start_order)
+        by_name = {o.get("name"): o for o in description["objects"]}
         x, y = self.camera
         for cam in ("Main Camera", "Virtual Camera"):
             by_name[cam]["position"] = [x, y, -10]
@@ -293,28 +300,11 @@ class Stage:
                     c["BGMClipForChange"] = self.music_change
         by_name["Items"]["children"] = self.items
         hud = by_name["Canvas"]["children"][0]
-        model_title = self.model_texts()["title"]["EN"]
-        self.retitle(hud, model_title)
         hud["children"][5:5] = self.hud  # after the tip box and the found pop-up's place, under the buttons
         by_name["ChatCanvas"]["children"][0]["components"][0]["flowchart"] = f"Dialogue/stage{self.n:02}.json"
-        at = scene["objects"].index(by_name["Items"])
-        scene["objects"][at:at] = self.roots
-        return scene
-
-    @staticmethod
-    def model_texts():
-        with open(os.path.join(ROOT, "Texts/stage00.json"), encoding="utf-8") as f:
-            return json.load(f)
-
-    def retitle(self, o, model_title):
-        """Stage 0's title and texts table in the copied HUD become this stage's."""
-        for c in o.get("components", []):
-            if c.get("type") == "Text" and c.get("text") == model_title:
-                c["text"] = self.title["EN"]
-            if c.get("type") == "LocalizedText" and c.get("table") == "Texts/stage00.json":
-                c["table"] = f"Texts/stage{self.n:02}.json"
-        for child in o.get("children", []):
-            self.retitle(child, model_title)
+        at = description["objects"].index(by_name["Items"])
+        description["objects"][at:at] = self.roots
+        return description
 
     @staticmethod
     def fill_slot(path, slot, value):

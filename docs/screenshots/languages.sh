@@ -33,7 +33,7 @@ frames 10
 click Canvas/Clean
 click Canvas/Panels/DoubleCheck/Yes
 SCRIPT
-    { grep -v '^dump' docs/scripts/clear-stage0.txt; echo "screenshot $out/clear-$lang.png"; } |
+    { grep -v '^dump' tests/scripts/clear-stage00.txt; echo "screenshot $out/clear-$lang.png"; } |
         "$lookout" --headless --data-dir "$data" --scene 1 --script -
     rm -rf "$data"
 done

@@ -9,6 +9,7 @@
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
+#include "support/play_script.h"
 
 namespace {
 
@@ -113,11 +114,10 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
 namespace {
 
 TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
-    std::stringstream script;
-    script << std::ifstream(fs::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" / "clear-stage0.txt").rdbuf();
-    ASSERT_FALSE(script.str().empty());
+    const std::string script = testing_support::readPlayScript(0);
+    ASSERT_FALSE(script.empty());
     const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "'";  // from the title
-    ASSERT_EQ(lookout(args, script.str()), 0) << read("err.txt");
+    ASSERT_EQ(lookout(args, script), 0) << read("err.txt");
 
     std::istringstream lines(read("out.txt"));
     std::string managers, save;
@@ -151,14 +151,11 @@ TEST_F(ProcessTest, ThePuzzleStageScriptsClearTheirStagesFromTheCommandLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         fs::remove_all(dir_ / "data");
-        std::stringstream script;
-        script << std::ifstream(fs::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" /
-                                ("clear-stage" + std::to_string(c.stage) + ".txt"))
-                      .rdbuf();
-        ASSERT_FALSE(script.str().empty());
+        const std::string script = testing_support::readPlayScript(c.stage);
+        ASSERT_FALSE(script.empty());
         const std::string args =
             "--headless --data-dir '" + (dir_ / "data").string() + "' --scene " + std::to_string(c.stage + 1);
-        ASSERT_EQ(lookout(args, script.str()), 0) << read("err.txt");
+        ASSERT_EQ(lookout(args, script), 0) << read("err.txt");
         std::istringstream lines(read("out.txt"));
         std::string line, save;
         while (std::getline(lines, line))

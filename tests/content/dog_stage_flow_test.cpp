@@ -14,6 +14,7 @@
 #include "engine/core/loader.h"
 #include "engine/ui/text.h"
 #include "game/minigame/MiniGame_findDog.h"
+#include "support/play_script.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(DogStageFlowTest, ARunIsScoredKeptAsTheBestAndAWorseRunKeepsIt) {
 TEST(DogStageReplay, TheSameSeedGivesTheSameScore) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lookout-dogs-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    const std::string script = (std::filesystem::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" / "play-stage10.txt").string();
+    const std::string script = testing_support::playScriptPath(10).string();
     auto run = [&](int seed, const std::string& name) {
         const std::filesystem::path out = dir / (name + ".txt");
         std::filesystem::create_directories(dir / name);

@@ -16,6 +16,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
+#include "support/play_script.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ constexpr int kGardenBuild = 13;
 class GardenStageTest : public ContentFlowTest {
 protected:
     static std::string scriptText() {
-        std::ifstream file(fmt::format("{}/../docs/scripts/clear-stage12.txt", LOOKOUT_ASSET_DIR));
-        std::stringstream script;
-        script << file.rdbuf();
-        return script.str();
+        return testing_support::readPlayScript(12);
     }
     // The script's lines up to (not including) the first line that starts with `stop`.
     static std::string scriptUntil(const std::string& stop) {

@@ -1,4 +1,4 @@
-// Stages 3, 5, 7 and 11 played from a fresh save through their scripts in docs/scripts/, as the command
+// Stages 3, 5, 7 and 11 played from a fresh save through their play scripts, as the command
 // line would run them; each ends cleared in the save file, with its mood changed on the way.
 #include <fmt/format.h>
 
@@ -17,19 +17,18 @@
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
+#include "support/play_script.h"
 
 namespace {
 
 class MoodStageTest : public ContentFlowTest {
 protected:
-    // Runs docs/scripts/clear-stageNN.txt on build number stage + 1 and returns the lines it printed.
+    // Runs the stage's play script on build number stage + 1 and returns the lines it printed.
     std::vector<std::string> playScript(int stage) {
-        std::ifstream file(fmt::format("{}/../docs/scripts/clear-stage{:02}.txt", LOOKOUT_ASSET_DIR, stage));
-        std::stringstream script;
-        script << file.rdbuf();
-        EXPECT_FALSE(script.str().empty()) << "no script for stage " << stage;
+        const std::string script = testing_support::readPlayScript(stage);
+        EXPECT_FALSE(script.empty()) << "no script for stage " << stage;
         eng.loadSceneNow(stage + 1);
-        play(script.str());
+        play(script);
         std::vector<std::string> lines;
         std::istringstream out(lastOut);
         for (std::string line; std::getline(out, line);) lines.push_back(line);

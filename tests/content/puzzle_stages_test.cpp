@@ -11,18 +11,13 @@
 #include "game/puzzles/ActionObj_Switch00.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
+#include "support/play_script.h"
 
 namespace {
 
 class PuzzleStageTest : public ContentFlowTest {
 protected:
-    static std::string clearScript(int stage) {
-        std::ifstream in(std::filesystem::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" /
-                         fmt::format("clear-stage{}.txt", stage));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string clearScript(int stage) { return testing_support::readPlayScript(stage); }
     // Plays a script as a player would: each tapped item is first glided into view, the rest runs as written.
     void playAsPlayer(const std::string& script) {
         std::istringstream lines(script);

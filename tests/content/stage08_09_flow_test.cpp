@@ -10,15 +10,10 @@
 #include "game/play/AudioManager.h"
 #include "game/puzzles/Click_Enemy.h"
 #include "game/state/DataManager.h"
+#include "support/play_script.h"
 
 namespace {
 
-std::string scriptFile(const char* name) {
-    std::ifstream in(std::filesystem::path(LOOKOUT_ASSET_DIR) / ".." / "docs" / "scripts" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class LateStageFlowTest : public ContentFlowTest {
 protected:
@@ -76,7 +71,7 @@ TEST_F(LateStageFlowTest, StageEightIsWonByTappingInRhythmAndEndsOnItsEndingPict
 }
 
 TEST_F(LateStageFlowTest, TheStageEightScriptBeatsTheBossAndEndsOnTheTitle) {
-    const std::string script = scriptFile("clear-stage8.txt");
+    const std::string script = testing_support::readPlayScript(8);
     ASSERT_FALSE(script.empty());
     play("load 9\n");
     play(script);
@@ -126,7 +121,7 @@ TEST_F(LateStageFlowTest, StageNineShowsItsStoryPictureAndItsDecorationsMoveWith
 }
 
 TEST_F(LateStageFlowTest, TheStageNineScriptClearsTheStageFromAFreshSave) {
-    const std::string script = scriptFile("clear-stage9.txt");
+    const std::string script = testing_support::readPlayScript(9);
     ASSERT_FALSE(script.empty());
     play("load 10\n");
     play(script);
