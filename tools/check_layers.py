@@ -58,8 +58,6 @@ GAME_ORDER = ["state", "play", "minigame", "puzzles", "ui", "services"]
 # the list, so it only shrinks.
 KNOWN_UPWARD = {
     ("game/play/Click_HaveTips.cpp", "game/puzzles/ActionObj_DriveThing.h"),
-    ("game/play/GameManager.cpp", "game/minigame/Click_NaughtyDog.h"),
-    ("game/play/GameManager.cpp", "game/minigame/MiniGame_findDog.h"),
     ("game/play/GameManager.cpp", "game/puzzles/ChangeStateImg.h"),
     ("game/play/GameManager.cpp", "game/puzzles/Click_ActionObject.h"),
     ("game/play/GameManager.cpp", "game/puzzles/Click_Enemy.h"),
@@ -78,8 +76,7 @@ KNOWN_UPWARD = {
 # The files (a header and its source as one) that still include each other in a loop, through the upward
 # includes above. No other file may join a loop; one that leaves must leave the list.
 KNOWN_TANGLE = {
-    "game/minigame/Click_NaughtyDog", "game/minigame/MiniGame_findDog", "game/play/AudioManager",
-    "game/play/CameraController", "game/play/Click_ActionItem", "game/play/Click_HaveTips",
+    "game/play/AudioManager", "game/play/CameraController", "game/play/Click_ActionItem", "game/play/Click_HaveTips",
     "game/play/Click_TargetItem", "game/play/GameManager", "game/play/UIFXManager",
     "game/puzzles/ActionObj_DriveThing", "game/puzzles/ChangeStateImg", "game/puzzles/Click_ActionObject",
     "game/puzzles/PuzzleTarget", "game/puzzles/garden/GardenStateController", "game/puzzles/garden/PlantGrowth",

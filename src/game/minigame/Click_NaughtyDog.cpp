@@ -87,7 +87,7 @@ void Click_NaughtyDog::onHide() {
 }
 
 ENGINE_REGISTER(Click_NaughtyDog) {
-    type.base<BaseClickItem>()
+    type.base<DogItem>()
         .field("dogID", &Click_NaughtyDog::dogID)
         .field("showTime", &Click_NaughtyDog::showTime)
         .field("defaultSprite", &Click_NaughtyDog::defaultSprite)

@@ -35,6 +35,7 @@ void switchMusic() {
 
 void MiniGame_findDog::onWake() {
     instance = this;
+    current = this;
     comboLastTime = -1;
     show(defaultObject, true);
     show(specialObject, false);
@@ -287,7 +288,8 @@ void MiniGame_findDog::showDogCount() {
 }
 
 ENGINE_REGISTER(MiniGame_findDog) {
-    type.field("isPause", &MiniGame_findDog::isPause)
+    type.base<DogRun>()
+        .field("isPause", &MiniGame_findDog::isPause)
         .field("stageTime", &MiniGame_findDog::stageTime)
         .field("currentTime", &MiniGame_findDog::currentTime)
         .field("naughtyDog", &MiniGame_findDog::naughtyDog)

@@ -15,10 +15,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/minigame/Click_NaughtyDog.h"
-#include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"
 #include "game/play/CameraController.h"
+#include "game/play/DogStage.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
@@ -220,7 +219,7 @@ void GameManager::ItemEnemy() {
 // No save and no clear test: the mini-game hands its result over when its clock runs out.
 void GameManager::ItemDog() {
     engine::GameObject& o = *touchTargetItem;
-    auto* dog = o.getComponent<Click_NaughtyDog>();
+    auto* dog = o.getComponent<DogItem>();
     if (!dog) return engine::log().error("GameManager: '{}' is tagged \"dog\" but is no dog", o.path());
     playClick(*dog);
     dog->ClickDog();
@@ -370,14 +369,14 @@ void GameManager::CheckFinish() {
 }
 
 void GameManager::keepDogStageResult(DataManager& live) {
-    const MiniGame_findDog* game = MiniGame_findDog::instance.get();
+    const DogRun* game = DogRun::current.get();
     DataSaveManager* saver = DataSaveManager::instance.get();
     if (!game || !saver) return engine::log().error("GameManager: stage 10 ended without its mini-game or save manager");
     live.isFinish = true;
     DataList& root = saver->stageData;
-    if (game->score > root.dogStageScore) {
-        root.dogStageScore = game->score;
-        root.getDogNum = game->getDogNum;
+    if (game->runScore() > root.dogStageScore) {
+        root.dogStageScore = game->runScore();
+        root.getDogNum = game->runDogsFound();
     }
     save();  // on failure the result stays in the records and goes out with the next save that works
     if (UIManager* ui = UIManager::Instance.get())
