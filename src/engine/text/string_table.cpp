@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using Entries = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+using Entries = std::map<std::string, TextColumns, std::less<>>;
 
 bool isLeaf(const Json& j) {
     if (!j.is_object() || j.empty()) return false;
@@ -45,9 +45,7 @@ std::shared_ptr<StringTable> StringTable::loadFile(const std::string& resourcePa
 
 const std::string* StringTable::find(std::string_view key, std::string_view column) const {
     auto entry = entries_.find(key);
-    if (entry == entries_.end()) return nullptr;
-    auto text = entry->second.find(column);
-    return text == entry->second.end() ? nullptr : &text->second;
+    return entry == entries_.end() ? nullptr : textInColumn(entry->second, column);
 }
 
 template <>
