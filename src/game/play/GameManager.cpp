@@ -31,9 +31,6 @@
 
 namespace {
 
-// The part pop-up of each stage, as an index into partShows; a stage past the end shows the first.
-constexpr std::array<std::size_t, stages::kCount> kPartShowOfStage{0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 5};
-
 void applyUnlockGraph(int cleared, DataList& root) {
     for (const stages::Unlock& u : stages::kUnlockGraph) {
         if (u.cleared != cleared) continue;
@@ -307,8 +304,8 @@ void GameManager::ItemJustShake() {
 }
 
 const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
-    const bool listed = s >= 0 && static_cast<size_t>(s) < kPartShowOfStage.size();
-    return partShows[listed ? kPartShowOfStage[static_cast<size_t>(s)] : 0];
+    const bool listed = s >= 0 && static_cast<size_t>(s) < stages::kPartPopUpOfStage.size();
+    return partShows[listed ? stages::kPartPopUpOfStage[static_cast<size_t>(s)] : 0];
 }
 
 engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
