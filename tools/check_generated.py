@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 GENERATORS = ["make_sounds.py", "make_mood_sounds.py", "make_garden_sounds.py",
-              "stage03.py", "stage05.py", "stage07.py", "stage11.py", "stage12.py",
+              "stage03.py", "stage05.py", "stage07.py", "stage11.py", "stage12.py", "stage_pictures.py",
               "build_scenes.py"]
 CHECKED = ["assets", "content"]
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Stage 3, "Rainy Street": a shopping street under a week of rain. Eighteen gears bring the sun back by
 themselves; the weathercock on the roof turns it at once. Run from the repository root."""
-from stagegen import D, Stage, T, thumb, shape, write
+from picture import arms, bands, face, gear, glow, inline, sparkle
+from stagegen import D, Stage, T, shape, write
 
 s = Stage(3, T("雨中街道", "Rainy Street", "雨の通り", "雨中街道"), camera=(0, 4),
           music="Sounds/music_stage03_rain.wav", ambience="Sounds/amb_stage03_rain.wav",
@@ -125,9 +126,9 @@ spots = [(-17.5, -9.2), (-13.6, -4.4), (-11.8, 3.1), (-8.4, -9.5), (-5.6, 1.8), 
          (15.9, 1.2), (17.6, -9.0), (-17.0, 2.2), (18.0, -3.4)]
 s.gears(spots, "#f2c14e", "#7fb7d9")
 
-s.character("postman", (1.4, -3.7), shape("rect", "#3f6fb0", x=28, y=70, width=44, height=80, rx=10) +
-            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + shape("rect", "#3f6fb0", x=30, y=22, width=40, height=12, rx=4) +
-            shape("path", "#2a4f80", d="M6 24 Q50 -14 94 24 Z") + shape("rect", "#4a4a5a", 2, x=48, y=24, width=4, height=60) +
+s.character("postman", (1.4, -3.7), arms("#3f6fb0") + shape("rect", "#3f6fb0", x=28, y=70, width=44, height=80, rx=10) +
+            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + face(50, 50) + shape("rect", "#3f6fb0", x=30, y=22, width=40, height=12, rx=4) +
+            shape("path", "#2a4f80", d="M6 24 Q50 -14 94 24 Z") + shape("path", "none", 4, d="M70 18 L80 112") +
             shape("rect", "#c9703f", x=58, y=92, width=30, height=26, rx=4) +
             shape("rect", "#3b2f4a", 0, x=34, y=150, width=12, height=24) + shape("rect", "#3b2f4a", 0, x=54, y=150, width=12, height=24),
             T("下了一星期雨！要是屋顶上的风向鸡能转个向就好了。",
@@ -172,22 +173,39 @@ s.action("weathercock", (-1.4, 4.35), (140, 140), cock(shape("path", "#6b7590", 
 s.shake("trashCan", (10.6, -4.1), 120, shape("path", "#8a96a8", d="M22 30 H78 L72 94 H28 Z") +
         shape("rect", "#6d7a8c", x=16, y=20, width=68, height=12, rx=4) + shape("path", "none", 2, d="M40 40 V86 M60 40 V86"))
 
-clear = "\n".join([f'<rect width="900" height="600" fill="#8fd0f0"/>',
-                   shape("circle", "#ffd84a", 6, cx=700, cy=140, r=80),
-                   shape("rect", "#c98f6b", 6, x=80, y=240, width=240, height=300),
-                   shape("rect", "#d6b36a", 6, x=330, y=200, width=240, height=340),
-                   shape("rect", "#88a9c4", 6, x=580, y=260, width=240, height=280),
-                   shape("rect", "#b8b0a8", 6, x=0, y=540, width=900, height=60),
-                   shape("path", "#d94a3a", 4, d="M420 150 Q440 110 470 120 L480 100 L486 124 Q506 130 496 152 Q476 166 430 160 Z"),
-                   shape("path", "#7fd3ff", 5, d="M60 120 Q180 20 300 120", fill_opacity=0)])
-thumbnail = thumb("#7b8ba3", "\n".join([
-                   shape("ellipse", "#59607a", 0, cx=80, cy=44, rx=70, ry=22),
-                   shape("ellipse", "#59607a", 0, cx=170, cy=40, rx=60, ry=20),
-                   shape("rect", "#c98f6b", 4, x=40, y=80, width=70, height=84),
-                   shape("rect", "#d6b36a", 4, x=120, y=70, width=80, height=94),
-                   "".join(f'<rect x="{x}" y="{y}" width="3" height="14" fill="#dfe9ff"/>'
-                           for x, y in [(30, 70), (60, 100), (100, 66), (140, 110), (180, 60), (210, 96)])]), 3)
-s.build(background, clear, thumbnail, [
+# ---- the clear picture: the street in the sun, the weathercock turned, Lu's letters dry ----
+shops = []
+for k, (wall, roof) in enumerate([("#c98f6b", "#6b4f4f"), ("#d6b36a", "#6b4f4f"), ("#8fb0a0", "#5a4a5a"),
+                                  ("#c47a7a", "#6b4f4f"), ("#88a9c4", "#5a4a5a")]):
+    x = k * 180
+    shops += [shape("rect", wall, 4, x=x, y=170, width=180, height=250),
+              shape("polygon", roof, 4, points=f"{x - 6},{172} {x + 90},{110} {x + 186},{172}"),
+              shape("rect", "#ffe9a8", 3, x=x + 24, y=200, width=40, height=50, rx=4),
+              shape("rect", "#ffe9a8", 3, x=x + 116, y=200, width=40, height=50, rx=4),
+              "".join(shape("rect", c, 2.5, x=x + 10 + j * 27, y=290, width=27, height=26)
+                      for j, c in enumerate(["#e86a5a", "#fff7e6"] * 3)),
+              shape("rect", "#fff7e6", 3, x=x + 20, y=316, width=140, height=70, rx=6),
+              shape("rect", "#5a4a6a", 3, x=x + 70, y=340, width=40, height=80, rx=4)]
+place = "".join([bands(["#8fd0f0", "#a8dcf4", "#c2e8f8"], 0, 420), glow(760, 80, 110, "#fff3b0", 2, 0.25),
+                 shape("circle", "#ffd84a", 5, cx=760, cy=80, r=50), *shops,
+                 '<rect x="0" y="420" width="900" height="40" fill="#b8b0a8"/>',
+                 '<rect x="0" y="460" width="900" height="140" fill="#56606e"/>',
+                 "".join(f'<rect x="{x}" y="530" width="60" height="8" rx="4" fill="#e8e4da" fill-opacity="0.7"/>'
+                         for x in range(30, 900, 140)),
+                 '<ellipse cx="640" cy="560" rx="110" ry="20" fill="#9fd8f5" fill-opacity="0.8"/>',
+                 '<ellipse cx="200" cy="500" rx="80" ry="14" fill="#9fd8f5" fill-opacity="0.8"/>'])
+story = "".join([inline("Stage03/weathercock_done.svg", 450, 120, 90), shape("ellipse", "#ffffff", 0, cx=200, cy=70, rx=70, ry=20), shape("ellipse", "#ffffff", 0, cx=240, cy=56, rx=40, ry=18),
+                 inline("Stage03/postman.svg", 360, 520, 250), inline("Stage03/letter.svg", 470, 440, 60),
+                 inline("Stage03/gumball_machine_done.svg", 790, 470, 150), inline("Stage03/coin.svg", 700, 470, 40),
+                 inline("Stage03/duck.svg", 640, 560, 60), inline("Stage03/boot.svg", 120, 440, 60),
+                 inline("Stage03/fish_bowl.svg", 540, 380, 60), inline("Stage03/flower_pot.svg", 224, 200, 50),
+                 "".join(gear(x, y, r) for x, y, r in ((590, 60, 26), (640, 96, 18), (80, 60, 20))),
+                 sparkle(300, 300, 14), sparkle(560, 470, 12), sparkle(860, 300, 12)])
+rain = ('<rect width="900" height="600" fill="#5d6b85" fill-opacity="0.5"/>' +
+        "".join(shape("ellipse", "#59607a", 0, cx=x, cy=y, rx=rx, ry=46) for x, y, rx in ((740, 70, 170), (420, 40, 200), (120, 60, 160))) +
+        "".join(f'<rect x="{x}" y="{y}" width="6" height="40" rx="3" fill="#dfe9ff"/>'
+                for x, y in ((60, 60), (200, 180), (330, 90), (470, 240), (600, 120), (740, 260), (850, 80), (130, 330), (540, 400))))
+s.build(background, place, story, first_look=rain, dialogue=[
     ("StartChat03", [D("Postman Lu", "哎呀，又是雨天！我的信都快泡软了。", "Oh dear, rain again! My letters are going soft.",
                        "やれやれ、また雨だ！手紙がふやけてしまう。", "哎呀，又是雨天！我的信都快泡軟了。"),
                      D("Pip", "别担心，我来帮你找找看。", "Don't worry, I'll help you look around.",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Stage 5, "Museum at Night": a gallery after closing time, dark but for the guard's torch and the glow of
 the display cases. A bulb in the great floor lamp lights the whole hall. Run from the repository root."""
-from stagegen import D, Stage, T, thumb, shape, write
+from picture import arms, face, gear, glow, inline, rim, sparkle
+from stagegen import D, Stage, T, shape, write
 
 s = Stage(5, T("夜晚的博物馆", "Museum at Night", "夜の博物館", "夜晚的博物館"), camera=(-2, -2),
           music="Sounds/music_stage05.wav", ambience="Sounds/amb_stage05_night.wav")
@@ -28,6 +29,10 @@ for x in (500, 1780, 3060):  # display cases
 bg.append(shape("rect", "#8a7a9a", 6, x=0, y=1660, width=3840, height=500))
 bg += [f'<rect x="{x}" y="1660" width="6" height="500" fill="#6a5a7a"/>' for x in range(0, 3840, 240)]
 bg += [f'<rect x="0" y="{y}" width="3840" height="6" fill="#6a5a7a"/>' for y in (1800, 1960, 2100)]
+# Moonlight from the high windows: pale shafts, so shapes on the floor read before the torch comes.
+for x in (320, 1600, 2880):
+    bg.append(shape("rect", "#1f2a4a", 6, x=x, y=40, width=180, height=180, rx=90))
+    bg.append(f'<polygon points="{x},130 {x + 180},130 {x + 560},2160 {x - 380},2160" fill="#d8e0ff" fill-opacity="0.16"/>')
 background = "\n".join(bg)
 
 # ---- the dark and the light ----
@@ -49,6 +54,7 @@ write("Animations/Stage05/globalLight.json", '{"defaultState": "dark", "states":
       '[[0, [0, 0, 0, 1]], [1.2, [0.1, 0.08, 0.03, 1]]]}]}]}\n')
 
 # ---- targets, gears, the guard, the bulb and the floor lamp ----
+s.in_scene = rim  # a pale rim, so each outline reads in the dark
 s.target("vase", (-16.2, -1.8), 110, shape("path", "#7fb7d9", d="M36 10 H64 V22 Q84 40 78 66 Q72 90 50 90 Q28 90 22 66 Q16 40 36 22 Z") +
          shape("path", "none", 3, d="M26 52 Q50 62 74 52"),
          T("一只古老的青花瓶，一点儿裂纹都没有。", "An ancient blue vase without a single crack.",
@@ -81,8 +87,8 @@ s.target("goldenEgg", (-9.6, -8.7), 100, shape("ellipse", "#f2c14e", cx=50, cy=5
            "床にぴかぴかのたまごが転がっているよ。", "地板上滾著一個亮亮的蛋。"))
 s.gears([(-13.4, 4.6), (16.9, -8.6)], "#f2c14e", "#7fb7d9")
 
-s.character("guard", (-4.4, -5.0), shape("rect", "#3f4a72", x=26, y=70, width=48, height=84, rx=10) +
-            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + shape("rect", "#3f4a72", x=28, y=22, width=44, height=14, rx=4) +
+s.character("guard", (-4.4, -5.0), arms("#3f4a72") + shape("rect", "#3f4a72", x=26, y=70, width=48, height=84, rx=10) +
+            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + face(50, 52) + shape("rect", "#3f4a72", x=28, y=22, width=44, height=14, rx=4) +
             shape("rect", "#2a3050", 2, x=22, y=34, width=56, height=6, rx=3) + shape("circle", "#f2c14e", 2, cx=50, cy=28, r=4) +
             shape("rect", "#8a96a8", x=70, y=90, width=14, height=30, rx=3) + shape("circle", "#ffe08a", 2, cx=77, cy=88, r=7) +
             shape("rect", "#3b2f4a", 0, x=32, y=154, width=14, height=22) + shape("rect", "#3b2f4a", 0, x=54, y=154, width=14, height=22),
@@ -114,19 +120,31 @@ s.action("floorLamp", (2.6, -5.1), (120, 220), lamp("#a89a80", ""),
 s.shake("bench", (-12.8, -7.0), 160, shape("rect", "#8a5a3a", x=6, y=44, width=88, height=14, rx=4) +
         shape("rect", "#6b4a30", x=14, y=58, width=10, height=30) + shape("rect", "#6b4a30", x=76, y=58, width=10, height=30))
 
-clear = "\n".join(['<rect width="900" height="600" fill="#4f5d8a"/>',
-                   shape("rect", "#c9a25a", 8, x=250, y=120, width=400, height=300),
-                   shape("rect", "#f2c14e", 5, x=290, y=160, width=320, height=220),
-                   shape("circle", "#fff1a8", 0, cx=450, cy=90, r=120, fill_opacity=0.5),
-                   shape("path", "#ffe9a8", 5, d="M400 20 H500 L520 80 H380 Z"),
-                   shape("rect", "#8a7a9a", 6, x=0, y=480, width=900, height=120)])
-thumbnail = thumb("#2a3050", "\n".join([
-                   shape("circle", "#fff1a8", 0, cx=120, cy=90, r=50, fill_opacity=0.45),
-                   shape("path", "#ffe9a8", 4, d="M100 50 H140 L150 76 H90 Z"),
-                   shape("rect", "#6b4a30", 3, x=116, y=76, width=8, height=70),
-                   shape("rect", "#c9a25a", 4, x=30, y=40, width=50, height=40),
-                   shape("rect", "#c9a25a", 4, x=165, y=40, width=50, height=40)]), 5)
-s.build(background, clear, thumbnail, [
+# ---- the clear picture: the hall lit by the mended floor lamp, Moss and the treasures safe ----
+place = "".join(['<rect width="900" height="600" fill="#4f5d8a"/>', '<rect width="900" height="70" fill="#3f4a72"/>',
+                 shape("rect", "#c9a25a", 0, x=0, y=66, width=900, height=8),
+                 "".join(shape("rect", "#d8cfc0", 4, x=x, y=74, width=36, height=380) +
+                         shape("rect", "#e8e0d0", 4, x=x - 8, y=66, width=52, height=18) +
+                         shape("rect", "#e8e0d0", 4, x=x - 8, y=444, width=52, height=18) for x in (20, 300, 570, 844)),
+                 "".join(shape("rect", "#c9a25a", 5, x=x, y=120, width=150, height=120) +
+                         shape("rect", c, 3, x=x + 14, y=134, width=122, height=92) +
+                         shape("circle", "#fff7e6", 0, cx=x + 100, cy=160, r=12) +
+                         shape("path", "#3b2f4a", 0, d=f"M{x + 14} 226 L{x + 54} 180 L{x + 84} 206 L{x + 136} 226 Z", fill_opacity=0.5)
+                         for x, c in ((100, "#e86a5a"), (380, "#5aa05a"), (650, "#7fb7d9"))),
+                 '<rect x="0" y="460" width="900" height="140" fill="#8a7a9a"/>',
+                 "".join(f'<rect x="{x}" y="460" width="4" height="140" fill="#6a5a7a"/>' for x in range(60, 900, 90)),
+                 '<rect x="0" y="520" width="900" height="4" fill="#6a5a7a"/>'])
+case = lambda x, item: (shape("rect", "#6b4a30", 4, x=x - 60, y=400, width=120, height=90) +
+                        shape("rect", "#bfe3f5", 4, x=x - 54, y=320, width=108, height=80, fill_opacity=0.55) +
+                        inline(f"Stage05/{item}_ui.svg", x, 394, 60))
+story = "".join([glow(450, 300, 300, "#fff1a8", 3, 0.16), inline("Stage05/floor_lamp_done.svg", 450, 560, 330),
+                 case(175, "vase"), case(730, "crown"), case(600, "ammonite"),
+                 inline("Stage05/guard.svg", 300, 580, 240), inline("Stage05/mask_ui.svg", 455, 112, 60),
+                 inline("Stage05/golden_egg_ui.svg", 800, 580, 60), inline("Stage05/bulb_ui.svg", 560, 580, 46),
+                 "".join(gear(x, y, r) for x, y, r in ((60, 300, 20), (860, 300, 16))),
+                 sparkle(360, 300, 14), sparkle(560, 250, 12), sparkle(820, 520, 12)])
+night = ('<rect width="900" height="600" fill="#141a3a" fill-opacity="0.6"/>' + glow(560, 380, 150, "#ffe9a8", 3, 0.25))
+s.build(background, place, story, first_look=night, dialogue=[
     ("StartChat05", [D("Guard Moss", "嘘——是谁？哦，是个小探险家。", "Shh, who's there? Oh, a little explorer.",
                        "しーっ、だれだ？おや、小さな探検家か。", "噓——是誰？哦，是個小探險家。"),
                      D("Guard Moss", "停电了，我的手电筒只能照亮一小片。", "The power is out, and my torch lights only a little patch.",

@@ -2,7 +2,9 @@
 """Stage 7, "Inventor's Garage": Nell's garage, where her helper robot fell to pieces. Every gear brought back
 moves the repair picture of the robot on; the part counter shows the repair as a percentage. Run from the
 repository root."""
-from stagegen import D, Stage, T, thumb, gear, shape
+from picture import arms, bands, face, glow, inline, notes, sparkle
+from picture import gear as found_gear
+from stagegen import D, Stage, T, gear, shape
 
 s = Stage(7, T("发明家的车库", "Inventor's Garage", "発明家のガレージ", "發明家的車庫"), camera=(0, -2),
           music="Sounds/music_stage07.wav", ambience="Sounds/amb_stage07_workshop.wav")
@@ -35,8 +37,8 @@ def robot(stage):
 
 
 pictures = [s.art(f"repair_{k}", 200, 200, robot(k), "0 0 200 200") for k in range(5)]
-s.hud.append({"name": "Repair", "position": [-500, 170], "components": [
-    {"type": "RectTransform", "sizeDelta": [200, 200]},
+s.hud.append({"name": "Repair", "position": [140, -190], "components": [
+    {"type": "RectTransform", "sizeDelta": [200, 200], "anchorMin": [0, 1], "anchorMax": [0, 1]},
     {"type": "Image", "sprite": pictures[0], "raycastTarget": False},
     {"type": "ChangeStateImg", "stateImg": pictures, "progressShowImg": [0, 4, 8, 12, 16],
      "selfImg": "Canvas/HUD/Repair"},
@@ -103,9 +105,9 @@ spots = [(-17.6, -9.0), (-13.8, -6.2), (-11.0, 2.4), (-8.3, -9.4), (-6.0, -1.0),
          (5.6, -9.3), (6.6, 0.2), (10.6, -7.8), (14.1, -3.6), (16.8, 6.4), (-17.8, 7.8), (17.6, -9.2)]
 s.gears(spots, "#f2c14e", "#c9a25a")
 
-s.character("inventor", (-9.0, -4.4), shape("rect", "#e0883a", x=26, y=70, width=48, height=84, rx=12) +
+s.character("inventor", (-9.0, -4.4), arms("#e0883a") + shape("rect", "#e0883a", x=26, y=70, width=48, height=84, rx=12) +
             shape("circle", "#f6d3b3", cx=50, cy=48, r=22) + shape("path", "#8a4a2a", 2, d="M26 44 Q30 18 50 18 Q70 18 74 44 Q66 30 50 30 Q34 30 26 44 Z") +
-            shape("path", "none", 4, d="M28 38 Q50 28 72 38") + shape("circle", "#7fb7d9", 2, cx=40, cy=34, r=7) + shape("circle", "#7fb7d9", 2, cx=60, cy=34, r=7) +
+            face(50, 54) + shape("path", "none", 4, d="M28 38 Q50 28 72 38") + shape("circle", "#7fb7d9", 2, cx=40, cy=34, r=7) + shape("circle", "#7fb7d9", 2, cx=60, cy=34, r=7) +
             shape("rect", "#8a96a8", 2, x=62, y=96, width=26, height=8, rx=3) +
             shape("rect", "#3b2f4a", 0, x=32, y=154, width=14, height=22) + shape("rect", "#3b2f4a", 0, x=54, y=154, width=14, height=22),
             T("我的机器人帮手散架了，齿轮滚得满车库都是。帮我捡回来好吗？",
@@ -136,11 +138,35 @@ s.action("musicBox", (0.2, 1.8), (160, 180),
 s.shake("toolbox", (-0.9, -8.4), 140, shape("rect", "#e0483a", x=10, y=40, width=80, height=48, rx=6) +
         shape("path", "none", 5, d="M36 40 V26 H64 V40") + shape("rect", "#3b2f4a", 0, x=10, y=58, width=80, height=4))
 
-clear = "\n".join(['<rect width="900" height="600" fill="#a9b0b8"/>',
-                   shape("rect", "#7a828c", 6, x=0, y=500, width=900, height=100),
-                   f'<g transform="translate(250 80) scale(2)">{robot(4)}</g>'])
-thumbnail = thumb("#a9b0b8", f'<g transform="translate(60 30) scale(0.6)">{robot(3)}</g>', 7)
-s.build("\n".join(bg), clear, thumbnail, [
+# ---- the clear picture: the robot whole again and waving, Nell beside it, the music box playing ----
+pegboard = [shape("rect", "#d9a86a", 5, x=40, y=60, width=250, height=170, rx=6)]
+pegboard += [f'<circle cx="{x}" cy="{y}" r="3" fill="#8a6a3a"/>' for x in range(60, 290, 30) for y in range(80, 230, 30)]
+pegboard += [shape("path", "none", 6, d="M90 90 V170"), shape("rect", "#e0483a", 4, x=80, y=170, width=20, height=36, rx=4),
+             shape("path", "none", 6, d="M160 90 V190"), shape("rect", "#7fb7d9", 4, x=146, y=84, width=28, height=16, rx=4),
+             shape("path", "none", 6, d="M230 90 L250 200"), shape("circle", "#f2c14e", 4, cx=226, cy=92, r=12)]
+place = "".join([bands(["#a9b0b8", "#b3bac2", "#bcc3ca"], 0, 440), *pegboard,
+                 shape("rect", "#3f6fb0", 5, x=330, y=50, width=200, height=150, rx=4),
+                 "".join(f'<rect x="{x}" y="54" width="2" height="142" fill="#8fb8e8"/>' for x in range(350, 530, 30)),
+                 shape("rect", "#ffe9a8", 5, x=700, y=50, width=150, height=170, rx=14),
+                 shape("path", "none", 5, d="M775 50 V220 M700 135 H850"),
+                 shape("rect", "#8a96a8", 4, x=580, y=250, width=270, height=12, rx=4),
+                 shape("rect", "#e86a5a", 3, x=600, y=214, width=30, height=36, rx=4),
+                 shape("rect", "#7cc576", 3, x=650, y=222, width=28, height=28, rx=4),
+                 shape("rect", "#7a828c", 5, x=-10, y=440, width=920, height=170),
+                 "".join(f'<rect x="0" y="{y}" width="900" height="4" fill="#6a727c"/>' for y in (500, 560))])
+story = "".join([glow(470, 320, 190, "#ffe08a", 2, 0.2), inline("Stage07/repair_4.svg", 470, 500, 330),
+                 inline("Stage07/inventor.svg", 240, 540, 260),
+                 shape("rect", "#8a5a3a", 5, x=600, y=420, width=270, height=20, rx=5),
+                 shape("rect", "#6b4a30", 4, x=620, y=440, width=16, height=100),
+                 shape("rect", "#6b4a30", 4, x=830, y=440, width=16, height=100),
+                 inline("Stage07/music_box_done.svg", 650, 424, 70), notes(700, 330, 0.9),
+                 inline("Stage07/battery.svg", 730, 424, 50), inline("Stage07/magnet.svg", 790, 424, 50),
+                 inline("Stage07/paint_can.svg", 850, 424, 50), inline("Stage07/oil_can.svg", 120, 540, 70),
+                 inline("Stage07/goggles.svg", 560, 560, 40), inline("Stage07/toy_car.svg", 700, 580, 60),
+                 "".join(found_gear(x, y, r) for x, y, r in ((580, 90, 24), (630, 126, 16), (300, 290, 20))),
+                 sparkle(360, 240, 16), sparkle(600, 300, 12), sparkle(330, 420, 12)])
+heap = f'<g transform="translate(330 250) scale(1.4)">{robot(0)}</g>'  # the robot in pieces, as a visit starts
+s.build("\n".join(bg), place, story, first_look=heap, dialogue=[
     ("StartChat07", [D("Inventor Nell", "哎呀，我的机器人帮手摔散了！", "Oh no, my robot helper fell apart!",
                        "たいへん、ロボットの助手がばらばらに！", "哎呀，我的機器人幫手摔散了！"),
                      D("Pip", "我来帮你把零件找回来。", "I'll help you find the pieces.",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Stage 11, "Sun and Moon Hill": a hilltop with a little observatory. Once its crank is back, the orrery on
 the hill swaps day and night with every turn. Run from the repository root."""
-from stagegen import D, Stage, T, shape, thumb, write
+from picture import arms, face, gear, glow, inline, sparkle, star
+from stagegen import D, Stage, T, shape, write
 
 s = Stage(11, T("日月山丘", "Sun and Moon Hill", "太陽と月の丘", "日月山丘"), camera=(0, 1),
           music="Sounds/music_stage11.wav", ambience="Sounds/amb_stage11_wind.wav")
@@ -90,10 +91,10 @@ s.target("pinwheel", (-11.3, -8.3), 110, shape("rect", "#8a5a3a", 2, x=48, y=50,
          T("一个小风车，呼啦啦转个不停。", "A pinwheel, spinning and spinning.", "かざぐるま。くるくる回りつづける。", "一個小風車，呼啦啦轉個不停。"),
          T("篱笆旁边有个会转的东西。", "Something spins by the fence.", "さくのそばに回るものがあるよ。", "籬笆旁邊有個會轉的東西。"))
 s.gears([(-17.3, -3.1), (17.1, -2.2)], "#f2c14e", "#9a9cc7")
-s.character("astronomer", (6.6, -1.8), shape("path", "#5a6ab0", d="M24 70 H76 L84 154 H16 Z") +
-            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + shape("path", "#5a6ab0", d="M24 40 L50 0 L76 40 Z") +
+s.character("astronomer", (6.6, -1.8), arms("#5a6ab0") + shape("path", "#5a6ab0", d="M24 70 H76 L84 154 H16 Z") +
+            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + face(50, 52) + shape("path", "#5a6ab0", d="M24 40 L50 0 L76 40 Z") +
             shape("polygon", "#fff1a8", 1.5, points="50,14 53,22 60,22 55,27 57,34 50,30 43,34 45,27 40,22 47,22") +
-            shape("circle", "#ffffff", 2, cx=38, cy=60, r=6) + shape("rect", "#3b2f4a", 0, x=34, y=154, width=12, height=22) +
+            shape("rect", "#c9a25a", 2, x=66, y=100, width=30, height=9, rx=3) + shape("rect", "#3b2f4a", 0, x=34, y=154, width=12, height=22) +
             shape("rect", "#3b2f4a", 0, x=54, y=154, width=12, height=22),
             T("我的日月仪缺了摇把，太阳和月亮就卡住不动了。", "My orrery has lost its crank, so the sun and the moon are stuck.",
               "天体儀のハンドルがなくて、太陽と月が止まったままなの。", "我的日月儀缺了搖把，太陽和月亮就卡住不動了。"),
@@ -122,17 +123,31 @@ s.action("orrery", (3.1, -4.0), (160, 210), orrery(""),
 s.shake("sheep", (15.6, -5.0), 140, shape("ellipse", "#ffffff", cx=50, cy=54, rx=36, ry=26) +
         shape("circle", "#3b2f4a", 0, cx=84, cy=46, r=12) + "".join(shape("rect", "#3b2f4a", 0, x=x, y=74, width=6, height=18) for x in (30, 64)))
 
-clear = "\n".join(['<rect width="900" height="600" fill="#1f2a5a"/>',
-                   '<path d="M0 0 H450 V600 H0 Z" fill="#8fd0f0"/>',
-                   shape("circle", "#ffd84a", 6, cx=220, cy=180, r=90),
-                   shape("circle", "#fff7d0", 6, cx=680, cy=180, r=80), shape("circle", "#1f2a5a", 0, cx=716, cy=156, r=70),
-                   shape("path", "#8cc77a", 6, d="M0 420 Q450 300 900 420 V600 H0 Z")])
-thumbnail = thumb("#8fd0f0", "\n".join(['<path d="M120 16 H210 Q224 16 224 30 V150 Q224 164 210 164 H120 Z" fill="#1f2a5a"/>',
-                                        shape("circle", "#ffd84a", 4, cx=70, cy=60, r=26),
-                                        shape("circle", "#fff7d0", 4, cx=170, cy=60, r=22),
-                                        shape("circle", "#1f2a5a", 0, cx=180, cy=54, r=18),
-                                        shape("path", "#8cc77a", 4, d="M16 130 Q120 100 224 130 V150 Q224 164 210 164 H30 Q16 164 16 150 Z")]), 11)
-s.build(background, clear, thumbnail, [
+# ---- the clear picture: the orrery turning, day giving way to night, the star lantern lit ----
+place = "".join(['<rect width="900" height="600" fill="#1f2a5a"/>', '<path d="M0 0 H420 Q460 300 420 600 H0 Z" fill="#8fd0f0"/>',
+                 glow(150, 120, 110, "#fff3b0", 2, 0.3), shape("circle", "#ffd84a", 5, cx=150, cy=120, r=56),
+                 shape("ellipse", "#ffffff", 0, cx=300, cy=90, rx=60, ry=18),
+                 shape("path", "#fff7d0", 5, d="M720 50 A60 60 0 1 0 780 140 A48 48 0 1 1 720 50 Z"),
+                 "".join(star(x, y, 9) for x, y in ((520, 60), (600, 150), (840, 210), (560, 250), (860, 60))),
+                 shape("path", "#8cc77a", 5, d="M-10 360 Q300 260 560 320 Q760 360 910 300 V610 H-10 Z"),
+                 shape("path", "#6fb062", 5, d="M-10 470 Q400 400 910 450 V610 H-10 Z"),
+                 shape("path", "#e8d4a8", 4, d="M380 610 Q420 480 600 380 L630 390 Q470 490 450 610 Z"),
+                 shape("rect", "#fff7e6", 5, x=600, y=220, width=120, height=140),
+                 shape("path", "#9a9cc7", 5, d="M592 226 Q660 140 728 226 Z"),
+                 shape("rect", "#5a4a6a", 4, x=645, y=300, width=30, height=60, rx=6),
+                 shape("rect", "#8a5a3a", 4, x=90, y=300, width=16, height=80),
+                 shape("circle", "#4f9a52", 5, cx=98, cy=280, r=46),
+                 "".join(shape("rect", "#c9a25a", 3, x=x, y=470, width=8, height=44) for x in range(30, 330, 50)),
+                 shape("rect", "#c9a25a", 3, x=30, y=482, width=290, height=8)])
+story = "".join([glow(450, 400, 130, "#fff3b0", 2, 0.2), inline("Stage11/orrery_done.svg", 450, 500, 220),
+                 inline("Stage11/astronomer.svg", 250, 560, 240), inline("Stage11/crank.svg", 560, 500, 60),
+                 glow(760, 330, 60, "#fff3b0", 2, 0.3), inline("Stage11/star_lantern.svg", 760, 380, 100),
+                 inline("Stage11/sheep.svg", 820, 560, 100), inline("Stage11/owl.svg", 98, 250, 60),
+                 inline("Stage11/kite.svg", 340, 220, 90), inline("Stage11/pinwheel.svg", 620, 580, 80),
+                 inline("Stage11/basket.svg", 110, 580, 70), inline("Stage11/flute.svg", 700, 560, 50),
+                 "".join(gear(x, y, r) for x, y, r in ((480, 120, 22), (520, 150, 15))),
+                 sparkle(360, 330, 14), sparkle(560, 300, 12)])
+s.build(background, place, story, [
     ("StartChat11", [D("Professor Luna", "欢迎来到日月山丘！不过太阳今天一直赖着不走。", "Welcome to Sun and Moon Hill! But the sun will not leave today.",
                        "太陽と月の丘へようこそ！でも今日は太陽がずっといすわっているの。", "歡迎來到日月山丘！不過太陽今天一直賴著不走。"),
                      D("Pip", "是日月仪出毛病了吗？", "Is something wrong with the orrery?", "天体儀がこわれたの？", "是日月儀出毛病了嗎？"),

@@ -2,7 +2,10 @@
 """Stage 12, "Sun Garden": a walled garden that grows with the player's progress. Five flower beds bloom as
 parts are found, two strange plants grow once enough parts are in and each reveals a fruit, and the
 sunflower, once watered, makes ten suns. The day turns to night and back. Run from the repository root."""
-from stagegen import D, Stage, T, item, langs, need_sign, shape, sprite, thumb, write, write_json
+from picture import arms, face, gear, inline
+from picture import sparkle as twinkle
+from picture import glow as halo
+from stagegen import D, Stage, T, item, langs, need_sign, shape, sprite, write, write_json
 
 s = Stage(12, T("阳光花园", "Sun Garden", "ひだまりの庭", "陽光花園"), camera=(0, 0),
           music="Sounds/music_stage12.wav", ambience="Sounds/amb_stage12_day.wav",
@@ -94,7 +97,7 @@ for g, ((bx, by), (flower, colour)) in enumerate(zip(BEDS, FLOWERS)):
 
 # ---- targets: three in the garden, and the two fruits the strange plants hold back ----
 s.target("gnome", (-16.4, -6.8), 130, shape("path", "#e86a5a", d="M30 44 L50 4 L70 44 Z") +
-         shape("circle", "#f6d3b3", cx=50, cy=54, r=14) + shape("path", "#ffffff", d="M36 58 Q50 96 64 58 Z") +
+         shape("circle", "#f6d3b3", cx=50, cy=54, r=14) + face(50, 52, 0.6, cheeks=None) + shape("path", "#ffffff", d="M36 58 Q50 96 64 58 Z") +
          shape("rect", "#5a6ab0", x=32, y=74, width=36, height=22, rx=6),
          T("一个戴红帽子的花园小矮人。", "A garden gnome in a red hat.", "赤いぼうしの庭の小人。", "一個戴紅帽子的花園小矮人。"),
          T("左下角的草丛里有顶红帽子。", "A red hat peeks out of the grass at the lower left.",
@@ -130,8 +133,8 @@ packet = lambda c: (shape("rect", "#fff7e6", 3, x=22, y=12, width=56, height=76,
                     shape("rect", "#6fb062", 2, x=46, y=60, width=8, height=18))
 s.part("seeds01", (-8.8, -1.6), 90, s.art("seeds_a", 90, 90, packet("#e86a5a")))
 s.part("seeds02", (9.6, 0.9), 90, s.art("seeds_b", 90, 90, packet("#a88ad8")))
-s.character("gardener", (-3.6, -2.4), shape("path", "#6fb062", d="M24 70 H76 L84 154 H16 Z") +
-            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + shape("ellipse", "#e8c86a", cx=50, cy=32, rx=34, ry=8) +
+s.character("gardener", (-3.6, -2.4), arms("#6fb062") + shape("path", "#6fb062", d="M24 70 H76 L84 154 H16 Z") +
+            shape("circle", "#f6d3b3", cx=50, cy=48, r=20) + face(50, 52) + shape("ellipse", "#e8c86a", cx=50, cy=32, rx=34, ry=8) +
             shape("path", "#e8c86a", d="M34 32 Q50 4 66 32 Z") + shape("rect", "#8a5a3a", 0, x=34, y=154, width=12, height=22) +
             shape("rect", "#8a5a3a", 0, x=54, y=154, width=12, height=22),
             T("向日葵口渴了，浇了水它就会长出太阳。怪怪植物喜欢太阳，收集得越多它们长得越快。",
@@ -266,15 +269,30 @@ for name, grade in [("GardenMorning", {"tint": "#FFE4D6", "brightness": 1.02, "s
                     ("GardenNight", {"tint": "#6E7EC8", "brightness": 0.55, "saturation": 0.7, "vignette": 0.5})]:
     write_json(f"Profiles/{name}.json", grade, None)
 
-clear = "\n".join(['<rect width="900" height="600" fill="#9fd8f5"/>',
-                   shape("circle", "#ffd84a", 6, cx=700, cy=140, r=80),
-                   shape("path", "#8fcf7a", 6, d="M0 380 H900 V600 H0 Z")] +
-                  [f'<g transform="translate({x} 250) scale(1.6)">{flower_art(c, 2)}</g>'
-                   for x, (_, c) in zip(range(60, 900, 170), FLOWERS)])
-thumbnail = thumb("#9fd8f5", "\n".join([shape("circle", "#ffd84a", 4, cx=190, cy=50, r=20),
-                                        shape("path", "#8fcf7a", 0, d="M16 110 H224 V150 Q224 164 210 164 H30 Q16 164 16 150 Z")] +
-                                       [f'<g transform="translate({x} 70) scale(0.7)">{flower_art(c, 2)}</g>'
-                                        for x, (_, c) in zip(range(20, 220, 40), FLOWERS)]), 12)
+# ---- the clear picture: Rosa's garden in full bloom, the sunflower making suns ----
+place = "".join(['<rect width="900" height="600" fill="#9fd8f5"/>', halo(760, 80, 100, "#fff3b0", 2, 0.3),
+                 shape("circle", "#ffd84a", 5, cx=760, cy=80, r=50),
+                 shape("rect", "#d2b48c", 5, x=-10, y=170, width=920, height=70),
+                 "".join(shape("rect", "#d2b48c", 4, x=x, y=150, width=40, height=24) for x in range(20, 900, 90)),
+                 '<rect x="0" y="240" width="900" height="360" fill="#8fcf7a"/>',
+                 shape("path", "#e8d4a8", 0, d="M420 240 H480 L520 600 H380 Z"),
+                 shape("path", "#e8d4a8", 0, d="M0 400 Q450 380 900 400 V440 Q450 420 0 440 Z"),
+                 shape("rect", "#8a5a3a", 4, x=60, y=170, width=22, height=100),
+                 shape("circle", "#4f9a52", 5, cx=71, cy=150, r=56),
+                 shape("rect", "#8a5a3a", 4, x=820, y=180, width=22, height=90),
+                 shape("circle", "#4f9a52", 5, cx=831, cy=160, r=50)] +
+                [shape("ellipse", "#8a5a3a", 4, cx=x, cy=y, rx=80, ry=24)
+                 for x, y in ((180, 320), (660, 320), (120, 520), (760, 520), (300, 480))])
+blooms = [inline(f"Stage12/{name}_2.svg", x + dx, y + 8, 90) for (name, _), (x, y) in
+          zip(FLOWERS, ((180, 320), (660, 320), (120, 520), (760, 520), (300, 480))) for dx in (-40, 0, 40)]
+story = "".join(blooms + [inline("Stage12/sunflower_3.svg", 470, 420, 230),
+                          "".join(inline("Stage12/sun_badge.svg", x, y, 50) for x, y in ((400, 120), (470, 80), (540, 120), (600, 170))),
+                          inline("Stage12/gardener.svg", 560, 540, 230), inline("Stage12/watering_can.svg", 640, 560, 60),
+                          inline("Stage12/oddPlantLeft_3.svg", 40, 440, 130), inline("Stage12/oddPlantRight_3.svg", 870, 440, 130),
+                          inline("Stage12/gnome.svg", 400, 590, 80), inline("Stage12/snail.svg", 230, 590, 50),
+                          inline("Stage12/birdhouse.svg", 831, 150, 60), inline("Stage12/butterflies.svg", 300, 250, 80),
+                          inline("Stage12/glowberry.svg", 330, 560, 40), inline("Stage12/starfruit.svg", 860, 580, 40),
+                          "".join(gear(x, y, r) for x, y, r in ((200, 70, 22), (246, 100, 15))), twinkle(380, 300, 14)])
 
 
 def place_canvas(description):
@@ -287,7 +305,7 @@ def place_canvas(description):
 
 original_description = s.description
 s.description = lambda start_order: place_canvas(original_description(start_order))
-s.build(background, clear, thumbnail, [
+s.build(background, place, story, [
     ("StartChat12", [D("Gardener Rosa", "欢迎来到阳光花园！可惜花儿都还没开。", "Welcome to the Sun Garden! Sadly, nothing is in bloom yet.",
                        "ひだまりの庭へようこそ！でもまだ花がひとつも咲いていないの。", "歡迎來到陽光花園！可惜花兒都還沒開。"),
                      D("Pip", "要怎么让它们开花呢？", "How do we make them bloom?", "どうしたら咲くの？", "要怎麼讓它們開花呢？"),

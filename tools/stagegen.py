@@ -9,24 +9,13 @@ import json
 import os
 
 import build_scenes
+from picture import clear_picture, shape, svg, thumb
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-INK = "#3b2f4a"
 
 
 # ---- pictures ----
-
-def svg(width, height, body, view="0 0 100 100"):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view}">\n{body}\n</svg>\n'
-
-
-def shape(tag, fill, stroke=3, **attrs):
-    """One outlined shape in the house style: dark ink outline, round joins."""
-    a = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in attrs.items())
-    line = f' stroke="{INK}" stroke-width="{stroke}" stroke-linejoin="round"' if stroke else ""
-    return f'<{tag} {a} fill="{fill}"{line}/>'
-
 
 def gear(fill, hub="#fff4d0"):
     teeth = "".join(shape("rect", fill, 2.5, x=44, y=6, width=12, height=20, rx=3,
@@ -50,42 +39,6 @@ def write(path, text):
 
 def write_json(path, value, indent=1):
     write(path, json.dumps(value, ensure_ascii=False, indent=indent) + "\n")
-
-
-SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
-            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
-
-
-def digits(text, centre_x, top=61.3, width=29.4, half=28.7, t=6.3):
-    """Seven-segment digits in ink, as on every stage's thumbnail."""
-    def vertical(x, y0, y1):
-        return f"{x},{y0} {x + t},{y0 + t} {x + t},{y1 - t} {x},{y1} {x - t},{y1 - t} {x - t},{y0 + t}"
-
-    def horizontal(y, x0, x1):
-        return f"{x0},{y} {x0 + t},{y - t} {x1 - t},{y - t} {x1},{y} {x1 - t},{y + t} {x0 + t},{y + t}"
-
-    gap = 23.8
-    left = centre_x - (len(text) * width + (len(text) - 1) * gap) / 2
-    out = []
-    for k, ch in enumerate(text):
-        x0 = round(left + k * (width + gap), 1)
-        x1 = round(x0 + width, 1)
-        mid, bottom = round(top + half, 1), round(top + 2 * half, 1)
-        seg = {"a": horizontal(top, x0, x1), "b": vertical(x1, top, mid), "c": vertical(x1, mid, bottom),
-               "d": horizontal(bottom, x0, x1), "e": vertical(x0, mid, bottom), "f": vertical(x0, top, mid),
-               "g": horizontal(mid, x0, x1)}
-        out += [f'<polygon points="{seg[name]}" fill="{INK}"/>' for name in SEGMENTS[ch]]
-    return "".join(out)
-
-
-def thumb(fill, body, number):
-    """The stage-choice thumbnail: the shared cream frame round a picture of the stage, and its number."""
-    text = str(number)
-    badge = 78 if len(text) == 1 else 131.2
-    return "\n".join([shape("rect", "#fff7e6", 6, x=4, y=4, width=232, height=172, rx=22),
-                      f'<rect x="16" y="16" width="208" height="148" rx="14" fill="{fill}"/>', body,
-                      shape("rect", "#ffffff", 4, x=120 - badge / 2, y=45, width=badge, height=90, rx=18, fill_opacity=0.85),
-                      digits(text, 120)])
 
 
 def T(cn, en, jp, tc):
@@ -140,6 +93,8 @@ class Stage:
         self.tool_count = 0
         self.characters = []
         self.target_count = 0
+        # What the pictures drawn in the scene (not the icons) go through: picture.rim for a dark stage.
+        self.in_scene = lambda body: body
 
     def pic(self, name):
         return f"Sprites/{self.dir}/{name}.svg"
@@ -150,7 +105,7 @@ class Stage:
 
     def target(self, name, pos, size, body, found, hint):
         file = name[0].lower() + "".join("_" + c.lower() if c.isupper() else c for c in name[1:])
-        scene = self.art(file, size, size, body)
+        scene = self.art(file, size, size, self.in_scene(body))
         icon = self.art(file + "_icon", 96, 96, body)
         ui = self.art(file + "_ui", 192, 192, body)
         slot_x = -224 + 112 * self.target_count
@@ -178,12 +133,17 @@ class Stage:
 
     def gears(self, spots, colour_a, colour_b):
         """One gear part at each spot, named gear01.., the two colours by turns."""
-        pictures = [self.art("gear_a", 90, 90, gear(colour_a)), self.art("gear_b", 90, 90, gear(colour_b))]
+        pictures = [self.art("gear_a", 90, 90, self.in_scene(gear(colour_a))),
+                    self.art("gear_b", 90, 90, self.in_scene(gear(colour_b)))]
         for i, pos in enumerate(spots):
             self.part(f"gear{i + 1:02}", pos, 90, pictures[i % 2])
 
     def character(self, name, pos, body, hint, hint_done, shown_name, size=(200, 280)):
-        scene = self.art(name, size[0], size[1], body, f"0 0 100 {round(100 * size[1] / size[0])}")
+        # The figures are drawn 100 x 178 from the hat to the shoes: shrunk into the box, so the legs show.
+        view_h = round(100 * size[1] / size[0])
+        k = view_h / 178
+        body = f'<g transform="translate({50 - 50 * k:.4g} 0) scale({k:.4g})">{self.in_scene(body)}</g>'
+        scene = self.art(name, size[0], size[1], body, f"0 0 100 {view_h}")
         self.items.append(item(name, "haveTips", pos, scene, size[0], [dict(
             {"type": "Click_HaveTips", "haveNeedNum": False, "FXClip": "Sounds/item_click.wav"},
             **langs(hint, "tipsInfo"))]))
@@ -193,7 +153,7 @@ class Stage:
 
     def tool(self, name, pos, size, body, pickup):
         file = name[0].lower() + "".join("_" + c.lower() if c.isupper() else c for c in name[1:])
-        scene = self.art(file, size, size, body)
+        scene = self.art(file, size, size, self.in_scene(body))
         icon = self.art(file + "_icon", 96, 96, body)
         ui = self.art(file + "_ui", 192, 192, body)
         write_json(f"Prefabs/{self.dir}/{name}Icon.json", {
@@ -220,8 +180,8 @@ class Stage:
         file = name[0].lower() + "".join("_" + c.lower() if c.isupper() else c for c in name[1:])
         w, h = size
         view = f"0 0 100 {round(100 * h / w)}"
-        first = self.art(file + "_not_done", w, h, not_done, view)
-        second = self.art(file + "_done", w, h, done, view)
+        first = self.art(file + "_not_done", w, h, self.in_scene(not_done), view)
+        second = self.art(file + "_done", w, h, self.in_scene(done), view)
         path = "Items/" + name
         c = {"type": component, "checkName": tool or "", "havePart": has_part, "haveTips": True,
              "orginShowImage": first, "doneShowImage": second, "showSprite": path,
@@ -234,7 +194,7 @@ class Stage:
             c["index"] = -1
         if gift:
             g_name, g_pos, g_size, g_body = gift
-            pic = self.art(g_name[0].lower() + g_name[1:], g_size, g_size, g_body)
+            pic = self.art(g_name[0].lower() + g_name[1:], g_size, g_size, self.in_scene(g_body))
             self.items.append({"name": g_name, "position": list(g_pos), "components": [sprite(pic, 5)],
                                "active": False})
             c["hideItem"] = "Items/" + g_name
@@ -257,14 +217,17 @@ class Stage:
         return path
 
     def shake(self, name, pos, size, body):
-        pic = self.art(name, size, size, body)
+        pic = self.art(name, size, size, self.in_scene(body))
         self.items.append(item(name, "justShake", pos, pic, size,
                                [{"type": "Click_JustShake", "index": -1, "FXClip": "Sounds/item_click.wav"}]))
 
-    def build(self, background, clear, thumb, dialogue, start_order=None):
-        write(self.pic("background"), svg(3840, 2160, background, "0 0 3840 2160"))
-        write(self.pic("clear"), svg(900, 600, clear, "0 0 900 600"))
-        write(f"Sprites/UI/stage_thumb_{self.n:02}.svg", svg(240, 180, thumb, "0 0 240 180"))
+    def build(self, background, place, story, dialogue, start_order=None, first_look=""):
+        """place: the stage's place drawn 900 x 600, shown shrunk on the stage choice; story: what the clear
+        picture draws over it (the character, the items found, the payoff); first_look: what the thumbnail
+        adds over the place to show it as a visit starts (the rain, the dark)."""
+        write(self.pic("background"), svg(3840, 2160, background))
+        write(self.pic("clear"), clear_picture(place + "\n" + story))
+        write(f"Sprites/UI/stage_thumb_{self.n:02}.svg", thumb(place + first_look, self.n))
         self.registry["havePartItem"] += self.characters  # after the action objects
         description = self.description(start_order)
         with open(os.path.join(CONTENT, "scenes", self.dir + ".json"), "w", encoding="utf-8") as f:

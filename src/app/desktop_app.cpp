@@ -16,6 +16,8 @@ int runDesktop(const Options& options) {
     std::unique_ptr<Session> session = Session::open(options, exitCode);
     if (!session) return exitCode;
     engine::WindowSettings settings;
+    settings.width = options.size.width;
+    settings.height = options.size.height;
     settings.vsync = false;  // the game's own setting decides from the first frame
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::open(settings);
     if (!backend) {

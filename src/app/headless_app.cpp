@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/input/input.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ int runHeadless(const Options& options) {
     if (!session) return exitCode;
     engine::HeadlessBackend backend(options.dt);
     engine::Engine engine;
+    engine.service<engine::Input>().setScreen({options.size.width, options.size.height, 0});
     return session->run(backend, engine, kHeadlessFrameLimit);
 }
 

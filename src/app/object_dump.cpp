@@ -1,6 +1,9 @@
 #include "app/object_dump.h"
 
 #include "engine/core/codecs.h"
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 
 namespace app {
 
@@ -13,6 +16,12 @@ engine::Json dumpObject(const engine::GameObject& object) {
     out["activeInHierarchy"] = object.activeInHierarchy();
     out["position"] = engine::toJson(object.transform().position());
     out["scale"] = engine::toJson(object.transform().localScale());
+    // Where an interface element lies on the screen, in the pixels a script's drag takes.
+    if (const auto* rt = object.getComponent<engine::RectTransform>(); rt && object.isLive()) {
+        const engine::ScreenInfo& s = object.engine().service<engine::Input>().screen();
+        if (const auto r = rt->screenRect({float(s.width), float(s.height)}))
+            out["screenRect"] = {r->min.x, r->min.y, r->size().x, r->size().y};
+    }
     Json components = Json::array();
     for (auto& c : object.components()) {
         Json entry;

@@ -202,8 +202,33 @@ std::string ScriptDriver::exec(const script::LogText& c) {
     return {};
 }
 
+namespace {
+
+// The first shown object at the path among every root of that name: the copies a pool made of one template
+// share their name, and a finger reaches only the ones on screen.
+engine::GameObject* firstShownAt(engine::Engine& eng, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (engine::Scene* scene : {&eng.activeScene(), &eng.persistentScene()})
+        for (const auto& root : scene->roots()) {
+            if (root->name != rootName) continue;
+            engine::GameObject* o = root.get();
+            if (slash != std::string_view::npos) {
+                engine::Transform* t = root->transform().find(path.substr(slash + 1));
+                o = t ? &t->gameObject() : nullptr;
+            }
+            if (o && o->activeInHierarchy()) return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
 engine::GameObject* ScriptDriver::find(const std::string& path, std::string& error) const {
-    engine::GameObject* o = runner_.engine().find(path);
+    engine::Engine& eng = runner_.engine();
+    engine::GameObject* o = eng.find(path);
+    if (o && !o->activeInHierarchy())
+        if (engine::GameObject* shown = firstShownAt(eng, path)) o = shown;
     if (!o) error = "no object at path '" + path + "'";
     return o;
 }

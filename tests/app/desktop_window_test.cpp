@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "engine/backends/sdl/sdl_backend.h"
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -142,6 +144,58 @@ TEST_F(DesktopWindowTest, QuittingThroughTheTitlesQuestionClosesTheWindow) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
     EXPECT_EQ(readAll(dir / "out.txt"), "");
+}
+
+// A window made 4:3 by the player lays the stage's interface out again: the pause button stays whole on the
+// screen and a click where it shows opens the pause panel.
+TEST_F(DesktopWindowTest, AWindowResizedToFourByThreeKeepsThePauseButtonOnTheScreen) {
+    const std::string desktop = "SDL_AUDIODRIVER=dummy LOOKOUT_SOFTWARE_RENDER=1 timeout 60 " + std::string(LOOKOUT_BINARY) +
+                                " --scene 1 --data-dir " + (dir / "data").string() + " --script - >" +
+                                (dir / "out.txt").string() + " 2>" + (dir / "err.txt").string();
+    FILE* script = popen(desktop.c_str(), "w");
+    ASSERT_TRUE(script);
+    std::fputs("frames 10\n", script);
+    std::fflush(script);
+    constexpr int kWidth = 800, kHeight = 600;
+    const std::string resize = "timeout 20 xdotool search --sync --onlyvisible --name '^lookout$' windowsize --sync %1 " +
+                               std::to_string(kWidth) + " " + std::to_string(kHeight) + " >" +
+                               (dir / "xdotool.txt").string() + " 2>&1";
+    const int resized = std::system(resize.c_str());
+    std::fputs("frames 30\ndump object Canvas/HUD/PauseButton\n", script);
+    std::fflush(script);
+    // The drawing area keeps its height and takes the window's shape.
+    const float drawingHeight = engine::SdlBackend::kDrawingHeight;
+    const float drawingWidth = std::round(drawingHeight * kWidth / kHeight);
+    // The dump is read once the script has printed it; the window waits on the pipe meanwhile.
+    std::string dumped;
+    for (int tries = 0; tries < 200 && dumped.find('\n') == std::string::npos; ++tries) {
+        ::usleep(50 * 1000);
+        dumped = readAll(dir / "out.txt");
+    }
+    ASSERT_EQ(resized, 0) << readAll(dir / "xdotool.txt");
+    ASSERT_NE(dumped.find('\n'), std::string::npos) << readAll(dir / "err.txt");
+    const auto rect = engine::Json::parse(dumped.substr(0, dumped.find('\n')))["screenRect"];
+    ASSERT_EQ(rect.size(), 4u) << dumped;
+    const float x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + w, drawingWidth + 0.5f);
+    EXPECT_LE(y + h, drawingHeight + 0.5f);
+    EXPECT_GT(w, 40);  // still a finger's size
+
+    // Window pixels from the top-left; the drawing area fills the window exactly, the shapes being equal.
+    const int clickX = int(std::lround((x + w / 2) * kWidth / drawingWidth));
+    const int clickY = int(std::lround((drawingHeight - (y + h / 2)) * kHeight / drawingHeight));
+    const std::string click = "timeout 20 xdotool search --sync --onlyvisible --name '^lookout$' mousemove --window %1 " +
+                              std::to_string(clickX) + " " + std::to_string(clickY) + " click 1 >>" +
+                              (dir / "xdotool.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(click.c_str()), 0) << readAll(dir / "xdotool.txt");
+    std::fputs("frames 30\ndump object Canvas/Panels/PauseMenu\n", script);
+    const int status = pclose(script);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readAll(dir / "err.txt");
+    EXPECT_NE(readAll(dir / "out.txt").find("\"path\":\"Canvas/Panels/PauseMenu\""), std::string::npos)
+        << readAll(dir / "out.txt") << readAll(dir / "err.txt");
 }
 
 }  // namespace

@@ -113,6 +113,32 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
 
 namespace {
 
+// --size sets the headless screen: the title's interface is scaled to it, and the dump gives where a button
+// lies on it; a size that is no WIDTHxHEIGHT of whole numbers from 1 to 8192 is a bad command line.
+TEST_F(ProcessTest, TheSizeOptionSetsTheScreenThatTheInterfaceFitsAndTheDumpMeasures) {
+    struct Case {
+        const char* size;  // nullptr: not given
+        Json screenRect;   // of the title's start button, 300 x 110 at 90 below the centre
+    };
+    const std::vector<Case> cases = {
+        {nullptr, Json::array({490.0, 215.0, 300.0, 110.0})},
+        {"800x600", Json::array({306.25, 209.375, 187.5, 68.75})},
+        {"2560x1080", Json::array({1055.0, 322.5, 450.0, 165.0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size ? c.size : "default");
+        const std::string args = "--headless --data-dir '" + (dir_ / "data").string() + "' --scene 0" +
+                                 (c.size ? std::string(" --size ") + c.size : "");
+        ASSERT_EQ(lookout(args, "frames 2\ndump object Canvas/StartButton\n"), 0) << read("err.txt");
+        EXPECT_EQ(Json::parse(read("out.txt"))["screenRect"], c.screenRect) << read("out.txt");
+    }
+    for (const char* bad : {"0x600", "800", "800x", "x600", "axb", "9000x600", "800x-600", "800x600x2"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(run(std::string("--headless --size '") + bad + "'"), 2);
+        EXPECT_NE(read("err.txt").find("--size"), std::string::npos) << read("err.txt");
+    }
+}
+
 TEST_F(ProcessTest, TheStageZeroScriptClearsTheStageFromTheCommandLine) {
     const std::string script = testing_support::readPlayScript(0);
     ASSERT_FALSE(script.empty());

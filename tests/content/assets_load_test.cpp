@@ -78,9 +78,8 @@ TEST_F(AssetsLoadTest, EveryStageThatExistsHasItsClearPictureAndThumbnail) {
         ++stages;
         const std::string own = fmt::format("Sprites/Stage{:02}/", stage);
         ASSERT_GT(photos->size(), static_cast<size_t>(stage));
-        if (stage != 10) {  // the dog stage ends on its own result panel
-            EXPECT_EQ((*photos)[static_cast<size_t>(stage)].get<std::string>().rfind(own, 0), 0u) << "stage " << stage;
-        }
+        EXPECT_EQ((*photos)[static_cast<size_t>(stage)].get<std::string>().rfind(own, 0), 0u) << "stage " << stage;
+        EXPECT_TRUE(fs::exists(fmt::format("{}/{}clear.svg", LOOKOUT_ASSET_DIR, own))) << "stage " << stage;
         EXPECT_TRUE(fs::exists(fmt::format("{}/Sprites/UI/stage_thumb_{:02}.svg", LOOKOUT_ASSET_DIR, stage)))
             << "stage " << stage;
     }

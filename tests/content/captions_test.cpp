@@ -1,5 +1,6 @@
-// Every fixed caption of the game's scenes and templates is a localised label, and every localised label
-// finds its text in all four languages, so no screen mixes languages.
+// Every fixed caption of the game's scenes and templates is a localised label, every localised label finds
+// its text in all four languages, and so does every key of every texts file (code reads some of them), so no
+// screen mixes languages.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -102,6 +103,28 @@ TEST(CaptionsTest, EveryLocalisedLabelHasItsTextInAllFourLanguages) {
         ++checked;
     }
     EXPECT_GT(checked, 50);
+}
+
+TEST(CaptionsTest, EveryKeyOfEveryTextsFileHasItsTextInAllFourLanguages) {
+    const engine::LocaleList locales;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(LOOKOUT_ASSET_DIR) / "Texts")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string table = "Texts/" + entry.path().filename().string();
+        SCOPED_TRACE(table);
+        auto texts = engine::StringTable::loadFile(table);
+        EXPECT_GT(texts->size(), 0u);
+        for (const auto& [key, byColumn] : texts->entries()) {
+            for (const engine::Locale& locale : locales.locales()) {
+                const auto text = byColumn.find(locale.column);
+                ASSERT_NE(text, byColumn.end()) << key << " has no " << locale.column << " text";
+                EXPECT_FALSE(text->second.empty()) << key << " " << locale.column;
+            }
+            EXPECT_EQ(byColumn.size(), locales.locales().size()) << key << " has a text in a language the game lacks";
+        }
+        ++files;
+    }
+    EXPECT_GE(files, 14) << "the interface texts and one file per stage";
 }
 
 }  // namespace

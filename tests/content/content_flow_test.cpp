@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "content/content_flow_support.h"
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
@@ -132,6 +134,42 @@ TEST_F(StageFlowTest, ADragPansTheViewAgainstTheFingerAndAPinchZooms) {
     play("pinch 640 360 0.3\nwait 0.5\n");
     EXPECT_GT(camera.orthographicSize, closer + 0.2f);
     EXPECT_EQ(DataManager::instance->currentPart, 0) << "a gesture took an item";
+}
+
+// Fingers reported absurdly far away or not at all numbers, straight into the input model: afterwards the
+// view is finite, within its zoom limits, and the next tap still finds its item.
+TEST_F(StageFlowTest, AfterGesturesOfAbsurdSizeATapStillFindsItsItem) {
+    eng.loadSceneNow(1);
+    play("frames 5\n");
+    readDialogue();
+    auto& input = eng.service<engine::Input>();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Gesture {
+        std::vector<engine::Vec2> from, to;  // one finger drags, two pinch
+    };
+    const std::vector<Gesture> gestures = {
+        {{{500, 300}}, {{1e20f, 1e20f}}},
+        {{{-3e38f, -3e38f}}, {{3e38f, 3e38f}}},
+        {{{500, 300}, {700, 300}}, {{-3e38f, 300}, {3e38f, 300}}},
+        {{{500, 300}, {700, 300}}, {{nan, 300}, {640, inf}}},
+        {{{640, 360}, {700, 360}}, {{640, 360}, {-1e20f, 360}}},
+    };
+    for (const Gesture& g : gestures) {
+        const std::vector<engine::Vec2>& to = g.to;
+        for (size_t f = 0; f < to.size(); ++f) input.touchDown(int(f), g.from[f]);
+        play("frames 1\n");
+        for (size_t f = 0; f < to.size(); ++f) input.touchMove(int(f), to[f]);
+        play("frames 3\n");
+        for (size_t f = 0; f < to.size(); ++f) input.touchUp(int(f), input.touch(int(f)).position);
+        play("wait 2\n");
+        engine::Camera& camera = *engine::Camera::main(eng);
+        ASSERT_TRUE(camera.transform().position().isFinite());
+        EXPECT_GE(camera.orthographicSize, CameraController::Instance->minZoom - 1e-4f);
+        EXPECT_LE(camera.orthographicSize, CameraController::Instance->maxZoom + 1e-4f);
+    }
+    tapItem("Items/anchor");
+    EXPECT_FALSE(shown("Items/anchor")) << "the tap after the gestures did not take the item";
+    EXPECT_NE(eng.find("Canvas/HUD/Strip/Frame/Row/Slots/anchorIcon/check"), nullptr);
 }
 
 TEST_F(StageFlowTest, AHalfDoneStageComesBackAsItWasLeft) {

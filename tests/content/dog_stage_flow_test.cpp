@@ -15,6 +15,7 @@
 #include "engine/core/loader.h"
 #include "engine/ui/text.h"
 #include "game/minigame/MiniGame_findDog.h"
+#include "game/state/DataManager.h"
 #include "support/play_script.h"
 
 namespace {
@@ -91,6 +92,25 @@ TEST_F(DogStageFlowTest, ARunIsScoredKeptAsTheBestAndAWorseRunKeepsIt) {
     EXPECT_EQ(resultLine(), fmt::format("{}  <color=#13DEFF>{}</color>", game().getDogNum, game().score));
     EXPECT_EQ(save()["dogStageScore"], best) << "a worse run keeps the best one";
     EXPECT_EQ(save()["getDogNum"], dogs);
+}
+
+// Left during a run for the title, the stage comes back as a new run waiting for its banner, every time.
+TEST_F(DogStageFlowTest, ARunLeftEarlyIsNotScoredAndTheNextVisitPlaysANewRun) {
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        enterAndStart();
+        wait(3);
+        ASSERT_GT(game().currentTime, 0);
+        play("load 0\nframes 10\nload 11\nframes 10\n");
+        EXPECT_FALSE(shown("Canvas/Panels/DogStagePass")) << "the unplayed run was scored";
+        EXPECT_FALSE(DataManager::instance->isFinish);
+        EXPECT_EQ(save()["dataList"][10]["isFinish"], false);
+        EXPECT_EQ(save()["dogStageScore"], 0);
+        EXPECT_TRUE(game().isPause);
+        EXPECT_EQ(game().currentTime, 0);
+        readDialogue();
+        play("load 0\nframes 10\n");
+    }
 }
 
 // The replay script taps every show point in turn: with one seed the run comes out the same every time.

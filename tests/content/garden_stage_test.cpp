@@ -89,4 +89,17 @@ TEST_F(GardenStageTest, AVisitLeftWhileTheSunflowerGrowsRestartsItsGrowthOnRetur
     EXPECT_EQ(save()["plantGrowState"], engine::Json::parse("[true, false, true, false]"));
 }
 
+// Where the suns land comes from the random numbers, whose state is whatever the stages played before left:
+// with the state that once left a sun uncollected (two suns out at once, the script's taps going to the one
+// already taken), the garden still clears after another stage in the same process.
+TEST_F(GardenStageTest, ClearsAfterOtherStagesWhateverRandomStateTheyLeft) {
+    play("load 4\n" + testing_support::readPlayScript(3));
+    ASSERT_EQ(save()["dataList"][3]["isFinish"], true);
+    eng.random().seed(8);
+    eng.loadSceneNow(kGardenBuild);
+    play(scriptText());
+    EXPECT_EQ(save()["dataList"][12]["isFinish"], true);
+    EXPECT_EQ(save()["dataList"][12]["currentPart"], 13);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -143,6 +144,34 @@ TEST_F(MoodStageTest, MuseumLitByTheLampStaysLitWhenEnteredAgain) {
     EXPECT_EQ(profile(), "Profiles/Lit.json");
     EXPECT_FALSE(shown("MouseLight"));
     EXPECT_EQ(obj("GlobalLight").getComponent<engine::Animator>()->currentState(), "stage05_globalLight_on");
+}
+
+// The torch is the player's only light in the dark hall: it must stay under the finger on every frame of a
+// drag, not only where the finger lands or lifts, even while the view pans along with the drag.
+TEST_F(MoodStageTest, MuseumTorchStaysUnderTheFingerWhileItDrags) {
+    eng.loadSceneNow(6);
+    play("frames 10\n");
+    readDialogue();
+    ASSERT_TRUE(shown("MouseLight"));
+    auto& input = eng.service<engine::Input>();
+    const engine::Vec2 size = screenSize();
+    const engine::Vec2 from{size.x * 0.25f, size.y * 0.4f};
+    const engine::Vec2 step{size.x * 0.02f, size.y * 0.01f};  // 25 steps cross half the screen
+    const float near = step.length() + 2;  // the view may pan by one step after the torch moved
+    input.touchDown(0, from);
+    runner.frame();
+    engine::Vec2 at = from;
+    for (int k = 1; k <= 25; ++k) {
+        at = from + step * static_cast<float>(k);
+        input.touchMove(0, at);
+        runner.frame();
+        EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), near) << "step " << k;
+    }
+    runner.frame();  // the finger rests: the torch is right under it
+    EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), 2.0f);
+    input.touchUp(0, at);
+    runner.frame();
+    EXPECT_LT((screenOf(obj("MouseLight")) - at).length(), 2.0f) << "the torch stays where the finger lifted";
 }
 
 TEST_F(MoodStageTest, SunAndMoonHillReenteredHalfDoneAfterTheOrreryTurnedStartsByDayAndTurnsAgain) {

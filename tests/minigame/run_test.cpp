@@ -174,6 +174,27 @@ TEST_F(DogRunTest, TheEndOfTheRunKeepsTheBestResultOnlyWhenBeaten) {
     }
 }
 
+// A run left part-way is not a run played: entering again starts a new one, with nothing scored or saved.
+TEST_F(DogRunTest, ARunLeftBeforeItsEndStartsAfreshWhenTheStageIsEnteredAgain) {
+    for (bool played : {false, true}) {
+        SCOPED_TRACE(played);
+        if (played) {
+            closeBanner();
+            seconds(3);
+            ASSERT_GT(game().currentTime, 0);
+        }
+        eng.loadSceneNow(0);  // left, and entered again
+        frames(2);
+        EXPECT_FALSE(DataManager::instance->isFinish);
+        EXPECT_FALSE(DataSaveManager::instance->stageData.dataList[10].isFinish);
+        EXPECT_FALSE(UIManager::Instance->dictIsOpenPanel.count("DogStagePass"));
+        EXPECT_NE(saveText().find("\"dogStageScore\": 0"), std::string::npos);
+        EXPECT_TRUE(game().isPause) << "the new run waits for its banner";
+        EXPECT_EQ(game().currentTime, 0);
+        EXPECT_EQ(label("Canvas/HUD/Time"), "10");
+    }
+}
+
 TEST_F(DogRunTest, TheResultPanelShowsTheLiveRun) {
     game().score = 345;
     game().getDogNum = 12;

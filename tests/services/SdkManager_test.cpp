@@ -160,7 +160,8 @@ TEST_F(SdkManagerTest, APlayLeftPendingShowsTheNextLoadThatCompletes) {
                                     "again Complete"));
 }
 
-TEST_F(SdkManagerTest, EveryCompleteRewardRunsTheRewardAgainAndOtherDataNothing) {
+TEST_F(SdkManagerTest, OneShownAdGivesOneRewardAndOtherDataNothing) {
+    testing_support::LogCapture log;
     std::vector<ERewardInteractionStatus> statuses;
     sdk().RequestAndPlayRewardAd(rewardJournal("hint"), nullptr, [&](ERewardInteractionStatus s) { statuses.push_back(s); },
                                  "");
@@ -170,9 +171,47 @@ TEST_F(SdkManagerTest, EveryCompleteRewardRunsTheRewardAgainAndOtherDataNothing)
     host->deliver("GetRewardAward", "complete");
     host->deliver("GetRewardAward", "Complete");
     host->deliver("GetRewardAward", "");
-    host->deliver("GetRewardAward", "complete");
-    EXPECT_THAT(take(), ElementsAre("hint reward", "hint reward"));
+    host->deliver("GetRewardAward", "complete");  // repeated: no second ad was shown
+    EXPECT_THAT(take(), ElementsAre("hint reward"));
     EXPECT_THAT(statuses, ElementsAre(ERewardInteractionStatus::SdkUninitialized));
+    EXPECT_NE(log.text().find("no ad shown for it"), std::string::npos);
+
+    // The next ad earns its own reward.
+    sdk().RequestAndPlayRewardAd(rewardJournal("next"), nullptr, nullptr, "");
+    host->deliver("LoadRewardAd", "complete");
+    host->deliver("GetRewardAward", "complete");
+    host->deliver("GetRewardAward", "complete");
+    EXPECT_THAT(take(), ElementsAre("LoadAd " + kDefaultPlacement, "ShowAd " + kDefaultPlacement, "next reward"));
+}
+
+// The unlock ad still loading when a hint is asked for: the hint is refused with a status its button shows,
+// and the unlock ad plays and earns the unlock.
+TEST_F(SdkManagerTest, ASecondRequestWhileAnAdLoadsToPlayIsRefusedAndTheFirstKeepsItsReward) {
+    sdk().RequestAndPlayRewardAd(rewardJournal("unlock"), loadJournal("unlock"), nullptr, "");
+    sdk().RequestAndPlayRewardAd(rewardJournal("hint"), loadJournal("hint"), nullptr, "");
+    EXPECT_THAT(take(), ElementsAre("unlock Begin", "LoadAd " + kDefaultPlacement, "hint Refused"));
+    host->deliver("LoadRewardAd", "complete");
+    host->deliver("GetRewardAward", "complete");
+    EXPECT_THAT(take(), ElementsAre("ShowAd " + kDefaultPlacement, "unlock Complete", "unlock reward"));
+
+    // Once the first ad was shown, a new request is taken.
+    sdk().RequestAndPlayRewardAd(rewardJournal("hint"), loadJournal("hint"), nullptr, "");
+    host->deliver("LoadRewardAd", "complete");
+    host->deliver("GetRewardAward", "complete");
+    EXPECT_THAT(take(), ElementsAre("hint Begin", "LoadAd " + kDefaultPlacement, "ShowAd " + kDefaultPlacement,
+                                    "hint Complete", "hint reward"));
+}
+
+// A request whose ad failed or timed out earned nothing: a "complete" after it gives no reward.
+TEST_F(SdkManagerTest, ARequestWhoseAdNeverShowedGetsNoReward) {
+    sdk().RequestAndPlayRewardAd(rewardJournal("failed"), nullptr, nullptr, "");
+    host->deliver("LoadRewardAd", "error");
+    host->deliver("GetRewardAward", "complete");
+    sdk().RequestAndPlayRewardAd(rewardJournal("timed out"), nullptr, nullptr, "");
+    after(9.0);
+    host->deliver("GetRewardAward", "complete");
+    EXPECT_THAT(take(), ElementsAre("LoadAd " + kDefaultPlacement, "LoadAd " + kDefaultPlacement,
+                                    "ResetRewardAd " + kDefaultPlacement));
 }
 
 TEST_F(SdkManagerTest, NullCallbacksMeanNobodyListens) {

@@ -4,6 +4,8 @@
 #include "content/content_flow_support.h"
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
+#include "engine/physics/log_capture.h"
+#include "engine/text/localization.h"
 #include "engine/ui/event_system.h"
 #include "engine/platform/desktop_services.h"
 #include "engine/ui/text.h"
@@ -70,6 +72,20 @@ TEST_F(AdButtons, AnAdWatchedAfterThePanelWasClosedStillUnlocksTheStage) {
     click("AdStandIn/Close");
     click("Canvas/StartButton");
     EXPECT_TRUE(shown(kStage2 + "Play"));
+}
+
+// A second press while the first ad loads is refused with a message in the captions' language; the first ad
+// still unlocks its stage.
+TEST_F(AdButtons, ASecondPressWhileTheAdLoadsSaysAnotherAdIsOnItsWay) {
+    openStageChoiceWithStage2Unlocked();
+    eng.service<engine::Localization>().selectLocale(1);
+    click(kStage2 + "Ads");
+    click(kStage2 + "Ads");
+    EXPECT_EQ(text(kChoice + "AdTips"), "Another ad is on its way, please wait");
+    wait(7.0);
+    EXPECT_TRUE(savedAdWatched(2));
+    EXPECT_TRUE(shown(kStage2 + "Play"));
+    play("host close-ad\n");
 }
 
 TEST_F(AdButtons, ANoFillAdShowsItsErrorTextAndChangesNothing) {
@@ -175,6 +191,42 @@ TEST_F(HintButton, AWatchedAdHighlightsAMissingPartAndEachAdGivesOneHint) {
     click("AdStandIn/Close");
     play("frames 1\n");
     EXPECT_FALSE(shown("AdStandIn"));
+}
+
+TEST_F(HintButton, ASecondConfirmWhileTheAdLoadsIsRefusedAndOneAdGivesOneHint) {
+    enterStage0();
+    for (int confirm = 0; confirm < 2; ++confirm) {
+        click("Canvas/HUD/Hint/Button");
+        click("Canvas/HUD/Hint/Prompt/Confirm");
+    }
+    EXPECT_EQ(text("Canvas/HUD/TipInfo/Text"), "另一个广告正在加载，请稍候");
+    wait(7.0);
+    ASSERT_TRUE(highlight().activeSelf());
+    click("AdStandIn/Close");
+    highlight().setActive(false);
+    play("host send GetRewardAward complete\nframes 2\n");  // a repeated message earns nothing
+    EXPECT_FALSE(highlight().activeSelf());
+}
+
+// A hint ad that ends after its stage was entered again gives the hint there; one that ends after the stage
+// was left for the title gives none, and says so in the log.
+TEST_F(HintButton, AHintAdOutlivingItsStageHelpsTheStageEnteredAgainOrIsLogged) {
+    for (bool enteredAgain : {true, false}) {
+        SCOPED_TRACE(enteredAgain);
+        testing_support::LogCapture log;
+        enterStage0();
+        click("Canvas/HUD/Hint/Button");
+        click("Canvas/HUD/Hint/Prompt/Confirm");
+        play(enteredAgain ? "load 1\nframes 2\n" : "load 0\nframes 2\n");
+        wait(7.0);
+        ASSERT_TRUE(shown("AdStandIn"));
+        if (enteredAgain) {
+            EXPECT_TRUE(highlight().activeSelf()) << "the re-entered stage got no hint";
+        } else {
+            EXPECT_NE(log.text().find("stage 0 was left"), std::string::npos) << log.text();
+        }
+        click("AdStandIn/Close");
+    }
 }
 
 TEST_F(HintButton, ANoFillAdShowsItsErrorAndGivesNoHint) {

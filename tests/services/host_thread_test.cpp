@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/physics/log_capture.h"
 #include "engine/platform/desktop_host.h"
 #include "game/services/AndroidSDKListener.h"
 #include "game/services/SdkManager.h"
@@ -189,6 +190,23 @@ TEST(DesktopHostThread, AResetAbandonsTheLoadAndAnUnknownMethodFails) {
     EXPECT_THROW(host->call("LoadAd", std::static_pointer_cast<engine::HostListener>(spy)), std::invalid_argument);
 }
 
+// The slow answer is late, not lost: it comes after the reset the game sends when it stops waiting.
+TEST(DesktopHostThread, ASlowAnswerComesAfterTheResetOfTheGamesTimeOut) {
+    engine::Engine eng;
+    engine::DesktopHostSettings settings;
+    settings.answer = engine::AdAnswer::Slow;
+    auto host = std::make_shared<engine::DesktopHost>(settings);
+    host->attach(eng);
+    auto spy = std::make_shared<SpyListener>();
+    host->call("SetSdkListener", std::static_pointer_cast<engine::HostListener>(spy));
+    host->call("LoadAd", std::string("p"));
+    const int timeOutFrame = SdkManager::AD_LOAD_TIMEOUT_MS * 60 / 1000;
+    for (int i = 0; i < timeOutFrame; ++i) eng.step(1.0 / 60);
+    host->call("ResetRewardAd", std::string("p"));
+    for (int i = timeOutFrame; i < 60 * 13; ++i) eng.step(1.0 / 60);
+    EXPECT_THAT(spy->messages(), ElementsAre("LoadRewardAd complete"));
+}
+
 namespace {
 
 // One ad through SdkManager and the desktop host; what the game heard, and when.
@@ -235,3 +253,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DesktopAnswerCase{engine::AdAnswer::Silent, {"Begin", "Error"}},
                       DesktopAnswerCase{engine::AdAnswer::Slow, {"Begin", "Error"}},
                       DesktopAnswerCase{engine::AdAnswer::Malformed, {"Begin", "Begin"}}));
+
+// End to end: the game stops waiting, tells the player, and the answer that comes after shows no ad.
+TEST(DesktopHostThread, TheGameIgnoresTheSlowAnswerThatComesAfterItsTimeOut) {
+    testing_support::LogCapture log;
+    auto logged = [&](const std::string& part) { return log.text().find(part) != std::string::npos; };
+    engine::Engine eng;
+    engine::DesktopHostSettings settings;
+    settings.answer = engine::AdAnswer::Slow;
+    auto host = std::make_shared<engine::DesktopHost>(settings);
+    host->attach(eng);
+    eng.service<engine::PlatformHosts>().currentActivity = host;
+    std::vector<std::string> heard;
+    SdkManager& ads = SdkManager::Instance(eng);
+    ads.RequestAndPlayRewardAd([&] { heard.push_back("reward"); },
+                               [&](ERewardLoadStatus s) { heard.emplace_back(statusName(s)); }, nullptr, "");
+    for (int i = 0; i < 60 * 10; ++i) eng.step(1.0 / 60);
+    EXPECT_THAT(heard, ElementsAre("Begin", "Error"));
+    EXPECT_FALSE(logged("no load in flight"));
+    for (int i = 0; i < 60 * 4; ++i) eng.step(1.0 / 60);
+    EXPECT_TRUE(logged("no load in flight")) << "the slow answer never came";
+    EXPECT_THAT(heard, ElementsAre("Begin", "Error"));
+    EXPECT_FALSE(host->adShowing());
+    EXPECT_FALSE(ads.adRequesting());
+}

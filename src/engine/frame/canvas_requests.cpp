@@ -83,8 +83,7 @@ std::optional<CanvasRequests::Placed> CanvasRequests::place(const GameObject& ob
     if (!placed.root) return std::nullopt;
     const UiRect r = placed.rect;
     // The rectangle carries the scales between the object and its canvas; a label's font size must too.
-    const float rootScale = placed.root->transform().lossyScale().y;
-    const float scale = rootScale != 0 ? std::abs(object.transform().lossyScale().y / rootScale) : 1.0f;
+    const float scale = placed.scale;
     if (!worldCanvas_) {
         // The screen frame has its origin at the centre, y up.
         const Vec2 half = screen_ * 0.5f;

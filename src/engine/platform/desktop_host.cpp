@@ -48,7 +48,7 @@ void DesktopHost::call(const std::string& method, const HostArgument& argument) 
             case AdAnswer::Fill: schedule(settings_.loadSeconds, "LoadRewardAd", "complete"); break;
             case AdAnswer::NoFill: schedule(settings_.loadSeconds, "LoadRewardAd", "error"); break;
             case AdAnswer::Silent: break;
-            case AdAnswer::Slow: schedule(settings_.slowLoadSeconds, "LoadRewardAd", "complete"); break;
+            case AdAnswer::Slow: schedule(settings_.slowLoadSeconds, "LoadRewardAd", "complete", true); break;
             case AdAnswer::Malformed: schedule(settings_.loadSeconds, "LoadRewardAd", "loaded?"); break;
         }
     } else if (method == "ShowAd") {
@@ -56,9 +56,9 @@ void DesktopHost::call(const std::string& method, const HostArgument& argument) 
         if (engine_) AdStandInView::open(*engine_, weak_from_this());
         schedule(0, "ShowRewardAd", "");
     } else if (method == "ResetRewardAd") {
-        // The abandoned load answers nothing any more.
+        // The abandoned load answers nothing any more, unless it is the slow one, whose answer is late.
         std::lock_guard lock(mutex_);
-        std::erase_if(queue_, [](const Message& m) { return m.name == "LoadRewardAd"; });
+        std::erase_if(queue_, [](const Message& m) { return m.name == "LoadRewardAd" && !m.outlivesReset; });
     } else if (method == "RequestPermission") {
         log().info("desktop host: permission request (nothing to ask on a desktop)");
     } else {
@@ -71,10 +71,10 @@ std::string DesktopHost::callWithResultString(const std::string& method, const H
     return {};
 }
 
-void DesktopHost::schedule(double delay, std::string name, std::string data) {
+void DesktopHost::schedule(double delay, std::string name, std::string data, bool outlivesReset) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back({mainNow_ + std::max(0.0, delay), std::move(name), std::move(data)});
+        queue_.push_back({mainNow_ + std::max(0.0, delay), std::move(name), std::move(data), outlivesReset});
     }
     wake_.notify_all();
 }

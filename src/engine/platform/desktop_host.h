@@ -23,7 +23,7 @@ enum class AdAnswer {
     Fill,       // loads, then shows when asked
     NoFill,     // answers "error"
     Silent,     // never answers
-    Slow,       // answers "complete", but later than the game waits
+    Slow,       // answers "complete", but later than the game waits: after its reset too
     Malformed,  // answers with data that is neither "complete" nor "error"
 };
 std::optional<AdAnswer> adAnswerFromName(std::string_view name);
@@ -66,12 +66,13 @@ private:
         double due;
         std::string name;
         std::string data;
+        bool outlivesReset = false;  // a late answer comes whatever the game gave up on meanwhile
     };
     struct ShownAd {
         double endsAt;
         bool rewarded = false;
     };
-    void schedule(double delay, std::string name, std::string data);
+    void schedule(double delay, std::string name, std::string data, bool outlivesReset = false);
     void run();
 
     DesktopHostSettings settings_;

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/registry.h"
 #include "engine/core/object.h"
@@ -34,10 +35,13 @@ Frame resolve(const GameObject& o, Vec2 screen) {
     if (isRootCanvas(o)) {
         Frame f;
         f.root = o.getComponent<Canvas>();
-        if (f.root->renderMode == CanvasRenderMode::ScreenSpaceOverlay)
-            f.own = rectAboutPivot(screen, {0.5f, 0.5f});
-        else if (rt)
+        if (f.root->renderMode == CanvasRenderMode::ScreenSpaceOverlay) {
+            const float k = f.root->scaleFactor(screen);
+            f.own = rectAboutPivot(screen / k, {0.5f, 0.5f});
+            f.scale = {k, k};
+        } else if (rt) {
             f.own = rectAboutPivot(rt->sizeDelta, rt->pivot);
+        }
         return f;
     }
     if (!o.parent()) return {};
@@ -83,7 +87,8 @@ CanvasPlacement placeInCanvas(const GameObject& object, Vec2 screenSize) {
     if (!f.root) return {};
     const Vec2 a = f.offset + mul(f.scale, f.own.min);
     const Vec2 b = f.offset + mul(f.scale, f.own.max);
-    return {f.root, {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}};
+    return {f.root, {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}},
+            std::abs(f.scale.y)};
 }
 
 }  // namespace engine

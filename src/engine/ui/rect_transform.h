@@ -33,11 +33,12 @@ public:
 };
 
 // Where an object's rectangle lies in the frame of its outermost canvas. For a screen-space canvas that
-// frame is the screen with its origin at the centre; for a world-space canvas it is the canvas object's
-// local space.
+// frame is the screen in pixels with its origin at the centre; for a world-space canvas it is the canvas
+// object's local space.
 struct CanvasPlacement {
     Canvas* root = nullptr;  // empty: the object is not under a canvas
     UiRect rect;
+    float scale = 1;  // units of that frame per unit of the object's own (its scales and the canvas's)
 };
 CanvasPlacement placeInCanvas(const GameObject& object, Vec2 screenSize);
 

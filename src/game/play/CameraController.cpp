@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/registry.h"
 #include "engine/core/engine.h"
@@ -51,8 +52,9 @@ void CameraController::onStart() {
 }
 
 void CameraController::onStep() {
-    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
     if (!virtualCamera) return;
+    fitToScreenShape();
+    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
     engine::Input& in = engine().service<engine::Input>();
     const int count = in.touchCount();
     if (count == 2) {
@@ -75,14 +77,57 @@ void CameraController::pinchStep() {
     const float prevDist = ((t0.position - t0.deltaPosition) - (t1.position - t1.deltaPosition)).length();
     const float curDist = (t0.position - t1.position).length();
     const float size = virtualCamera->orthographicSize;
-    float target = size + zoomSpeed * dpiFactor * (prevDist - curDist) * 0.01f;
-    if (target < minZoom)
-        target = minZoom;
-    else if (target > maxZoom)
-        target = maxZoom;
-    virtualCamera->orthographicSize = engine::smoothDamp(size, target, zoomVelocity, 0.01f, engine::kNoSpeedLimit,
-                                                         engine().time().deltaTime);
+    const float closing = prevDist - curDist;
+    const Limits limits = zoomLimits();
+    float target = size + zoomSpeed * dpiFactor * closing * 0.01f;
+    // Fingers reported absurdly far apart overflow the sum: the pinch still goes all the way it points.
+    if (!std::isfinite(target)) target = closing > 0 ? limits.most : closing < 0 ? limits.least : size;
+    if (target < limits.least)
+        target = limits.least;
+    else if (target > limits.most)
+        target = limits.most;
+    float next = engine::smoothDamp(size, target, zoomVelocity, 0.01f, engine::kNoSpeedLimit, engine().time().deltaTime);
+    if (!std::isfinite(next) || !std::isfinite(zoomVelocity)) {
+        next = std::isfinite(target) ? target : limits.least;
+        zoomVelocity = 0;
+    }
+    virtualCamera->orthographicSize = next;
     if (confiner) confiner->lensChanged();
+}
+
+// The farthest zoom also keeps the view inside the picture on this screen's shape, so a wide screen never
+// shows a band beside it.
+CameraController::Limits CameraController::zoomLimits() {
+    Limits limits{minZoom, maxZoom};
+    if (!boundCollider2D || !mainCamera) return limits;
+    std::vector<engine::Vec2>& points = boundsScratch;
+    boundCollider2D->worldPoints(points);
+    if (points.empty()) return limits;
+    engine::Vec2 low = points.front(), high = points.front();
+    for (engine::Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const float aspect = mainCamera->aspect();
+    const float fits = std::min((high.y - low.y) * 0.5f, (high.x - low.x) * 0.5f / aspect);
+    // The picture's rule comes first: a fixed or nearest zoom that would show a band gives way to it.
+    if (std::isfinite(fits) && fits > 0 && fits < limits.most) {
+        limits.most = fits;
+        limits.least = std::min(limits.least, fits);
+    }
+    return limits;
+}
+
+// A screen that becomes wider than the picture allows (the first frame, a resized window) zooms the view in
+// until it fits, the fixed view of the boss stage too; a size the game sets later is left alone.
+void CameraController::fitToScreenShape() {
+    const float most = zoomLimits().most;
+    if (most == fittedMost) return;
+    fittedMost = most;
+    if (virtualCamera->orthographicSize > most && most > 0) {
+        virtualCamera->orthographicSize = most;
+        if (confiner) confiner->lensChanged();
+    }
 }
 
 void CameraController::dragStep() {
@@ -103,7 +148,7 @@ void CameraController::dragStep() {
                 else
                     smoothFPS += (fps - smoothFPS) * 0.2f;
                 const float f = std::clamp(smoothFPS / 60.0f, 0.5f, 2.0f);
-                const engine::Vec2 d = t.deltaPosition * (0.1f * f);
+                const engine::Vec2 d = boundedMove(t.deltaPosition) * (0.1f * f);
                 moveStep(d, virtualCamera->orthographicSize);
                 inertiaVelocity = d;
                 m_fLastMoveTime = now;
@@ -122,11 +167,20 @@ void CameraController::dragStep() {
     pullBackToView();
 }
 
+// A finger moves at most a screen's width and height in one frame; a move reported beyond that (or not a
+// number at all) would throw the view and its glide off to infinity.
+engine::Vec2 CameraController::boundedMove(engine::Vec2 delta) const {
+    const engine::ScreenInfo& s = engine().service<engine::Input>().screen();
+    const auto bound = [](float v, float most) { return std::isfinite(v) ? std::clamp(v, -most, most) : 0.0f; };
+    return {bound(delta.x, float(s.width)), bound(delta.y, float(s.height))};
+}
+
 // The rendering camera stays inside the bounds; a virtual camera dragged far beyond them is put back.
 void CameraController::pullBackToView() {
     if (!mainCamera) return;
     engine::Transform& v = virtualCamera->transform();
     const engine::Vec3 m = mainCamera->transform().position();
+    if (!v.position().isFinite() && m.isFinite()) v.setPosition(m);
     if (std::fabs(v.position().x - m.x) > 3) v.setPosition(m);
     if (std::fabs(v.position().y - m.y) > 3) v.setPosition(m);
 }

@@ -2,6 +2,8 @@
 // The touch camera of a stage: one finger pans with a glide after release, two fingers pinch-zoom. Drags
 // count real and unscaled frame time, so they go on while the time scale is 0; the zoom smoothing uses
 // scaled time and holds then. Stage 8 has a fixed view.
+#include <vector>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_confiner.h"
 #include "engine/camera/virtual_camera.h"
@@ -32,6 +34,12 @@ protected:
     void onStep() override;
 
 private:
+    struct Limits {
+        float least, most;  // orthographic sizes
+    };
+    Limits zoomLimits();
+    void fitToScreenShape();
+    engine::Vec2 boundedMove(engine::Vec2 delta) const;
     void pinchStep();
     void dragStep();
     void glideStep();
@@ -46,4 +54,6 @@ private:
     float zoomVelocity = 0;
     float m_fLastMoveTime = 0;
     float smoothFPS = 60;
+    float fittedMost = -1;  // the farthest zoom the view was last fitted to
+    std::vector<engine::Vec2> boundsScratch;
 };

@@ -353,9 +353,7 @@ void GameManager::CheckFinish() {
     if (!live) return;
     const int s = stage();
     if (s == stages::kDog) return keepDogStageResult(*live);
-    bool allTargets = live->haveTarget.size() > 0;
-    for (size_t i = 0; i < live->haveTarget.size(); ++i) allTargets = allTargets && live->haveTarget[i];
-    if (!allTargets || live->currentPart != live->maxPart) return;
+    if (!allCollected(*live)) return;
     live->isFinish = true;
     if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
     save();  // on failure the clear stays in the records and goes out with the next save that works
@@ -363,6 +361,18 @@ void GameManager::CheckFinish() {
         ui->OpenPanel("PassStage");
     else
         engine::log().warn("GameManager: stage {} cleared, but no UIManager to show it", s);
+}
+
+bool GameManager::allCollected(const DataManager& live) {
+    bool allTargets = live.haveTarget.size() > 0;
+    for (size_t i = 0; i < live.haveTarget.size(); ++i) allTargets = allTargets && live.haveTarget[i];
+    return allTargets && live.currentPart == live.maxPart;
+}
+
+void GameManager::CheckRestoredFinish() {
+    const DataManager* live = DataManager::instance.get();
+    if (!live || stage() == stages::kDog || !allCollected(*live)) return;
+    CheckFinish();
 }
 
 void GameManager::keepDogStageResult(DataManager& live) {

@@ -55,6 +55,9 @@ public:
     void CheckFinish();
     // The template of the pop-up that a part of `stage` shows (stages::kPartPopUpOfStage).
     const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
+    // The clear test of a stage restored from its record: a record with everything collected is a clear
+    // whose save was lost. A dog run ends by its clock alone, so an unfinished one never comes here.
+    void CheckRestoredFinish();
     // Highlights the last uncollected flagged part and glides the camera to it.
     void StartEffectTips();
 
@@ -75,6 +78,7 @@ private:
     void ItemJustShake();
 
     void GetPart(engine::GameObject& showPosition);
+    static bool allCollected(const DataManager& live);
     // The dog stage's clear test: finished, the best run kept when beaten, saved, the result panel opened.
     void keepDogStageResult(DataManager& live);
     void ShakeBody();

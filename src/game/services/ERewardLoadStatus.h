@@ -2,7 +2,8 @@
 // What the ad service tells a waiting screen, and the playback states of a shown ad.
 #include <string_view>
 
-enum class ERewardLoadStatus : int { Begin = 0, Complete = 1, Error = 2 };
+// Refused: another ad is already loading to play, and this request was not taken.
+enum class ERewardLoadStatus : int { Begin = 0, Complete = 1, Error = 2, Refused = 3 };
 
 enum class ERewardInteractionStatus : int {
     SdkUninitialized = 0,
@@ -17,6 +18,7 @@ constexpr std::string_view statusName(ERewardLoadStatus s) {
         case ERewardLoadStatus::Begin: return "Begin";
         case ERewardLoadStatus::Complete: return "Complete";
         case ERewardLoadStatus::Error: return "Error";
+        case ERewardLoadStatus::Refused: return "Refused";
     }
     return "?";
 }

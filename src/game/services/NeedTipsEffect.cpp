@@ -55,9 +55,15 @@ void NeedTipsEffect::NeedItemEffectSwitch() {
         showAdText(showTargetInfoText.get(), infoText.get(), tipInfo);
         return;
     }
-    engine::Ref<GameManager> stage = GameManager::Instance;
+    // The hint is for this stage: given to it when it is in play again by then, logged when it was left.
+    const int stage = SceneData::instance ? SceneData::instance->index : -1;
     requestRewardAd([stage] {
-        if (stage) stage->StartEffectTips();
+        GameManager* live = GameManager::Instance.get();
+        const bool inPlay = live && SceneData::instance && SceneData::instance->index == stage;
+        if (inPlay)
+            live->StartEffectTips();
+        else
+            engine::log().warn("hint ad: watched after stage {} was left; no hint given", stage);
     });
     if (getAdsTips) getAdsTips->setActive(false);
 }

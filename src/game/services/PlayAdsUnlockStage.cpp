@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/base/log.h"
+#include "engine/storage/storage_error.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/TextVariant.h"
 
@@ -23,7 +24,7 @@ void PlayAdsUnlockStage::UnlockStage() {
             self->OnSuccess();
         } else if (markAdWatched(stage)) {
             // The panel was closed while the ad loaded: the reward the player earned is kept all the same.
-            DataSaveManager::instance->SaveData();
+            saveRecords();
         }
     });
 }
@@ -50,7 +51,15 @@ void PlayAdsUnlockStage::OnSuccess() {
         stageBN->gameObject().setActive(true);
         stageBN->setInteractable(true);
     }
-    DataSaveManager::instance->SaveData();
+    saveRecords();
+}
+
+void PlayAdsUnlockStage::saveRecords() {
+    try {
+        DataSaveManager::instance.expect("PlayAdsUnlockStage: the save-file manager").SaveData();
+    } catch (const engine::StorageError&) {
+        // Logged; the mark stays in the records and goes out with the next save.
+    }
 }
 
 ENGINE_REGISTER(PlayAdsUnlockStage) {

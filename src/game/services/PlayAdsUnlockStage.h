@@ -29,6 +29,7 @@ private:
     void OnSuccess();
     // Marks the stage's record ad-watched; false (and logged) when there is no such record.
     static bool markAdWatched(int stage);
+    static void saveRecords();
     void ChangeText(int languageID);
 
     engine::Ref<engine::Text> tipTextUI;

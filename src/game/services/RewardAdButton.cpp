@@ -1,6 +1,8 @@
 #include "game/services/RewardAdButton.h"
 
 #include "engine/core/registry.h"
+#include "engine/core/engine.h"
+#include "engine/text/localization.h"
 #include "game/services/SdkManager.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/CountDownForTargetTip.h"
@@ -34,7 +36,13 @@ void RewardAdButton::showLoadState(ERewardLoadStatus status, engine::GameObject*
             if (box) box->setActive(false);
             break;
         case ERewardLoadStatus::Error: showAdText(box, label, errorText); break;
+        case ERewardLoadStatus::Refused: showAdText(box, label, busyText()); break;
     }
+}
+
+std::string RewardAdButton::busyText() const {
+    const std::string* text = engine().service<engine::Localization>().text(texts, "ads.busy");
+    return text ? *text : std::string("Another ad is on its way, please wait");
 }
 
 ENGINE_REGISTER(RewardAdButton) {

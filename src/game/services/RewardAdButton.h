@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/asset_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/text/string_table.h"
 #include "engine/ui/text.h"
 #include "game/services/ERewardLoadStatus.h"
 
@@ -32,11 +34,16 @@ protected:
     void requestRewardAd(std::function<void()> onReward);
     // Picks the variants of the saved language; a number outside 0..3 keeps the plain texts.
     void copyLoadTexts(int languageID);
-    // Begin and Error show their text in the box, Complete hides it.
+    // Begin and Error show their text in the box, Complete hides it, Refused says another ad is on its way.
     void showLoadState(ERewardLoadStatus status, engine::GameObject* box, engine::Text* label) const;
 
     std::string beginText = "广告加载中";
     std::string errorText = "广告未能读取";
+
+private:
+    // In the captions' language, from the interface texts.
+    std::string busyText() const;
+    engine::AssetRef<engine::StringTable> texts{"Texts/ui.json"};
 };
 
 // Shows the box (restarting its fade countdown, if it has one) and sets its text.

@@ -1,6 +1,7 @@
 #include "game/services/SdkManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
@@ -68,6 +69,12 @@ void SdkManager::RequestRewardAd(LoadCallback onLoadRewardAd, const std::string&
 
 void SdkManager::RequestAndPlayRewardAd(std::function<void()> onSuccess, LoadCallback onRequestAd,
                                         InteractionCallback onStatusCallback, const std::string& rewardName) {
+    if (m_blAdRequesting && m_blLoadedPlay) {
+        // Taking it over would hand the loading ad's reward to this request.
+        engine::log().info("reward ad: a request while another ad loads to play; refused");
+        if (onRequestAd) onRequestAd(ERewardLoadStatus::Refused);
+        return;
+    }
     m_blLoadedPlay = true;
     m_actionRewardSuccess = std::move(onSuccess);
     m_actionInteractionStatus = std::move(onStatusCallback);
@@ -107,17 +114,23 @@ void SdkManager::OnRewardAdLoadTimeout(int requestVersion) {
     m_objSdkForAndroid->Call("ResetRewardAd", m_strLastLoadAdPosId);
     m_blAdRequesting = false;
     m_blLoadedPlay = false;
+    m_actionRewardSuccess = nullptr;  // no ad, no reward
     ++m_intAdRequestVersion;
     if (m_actionLoadRewardAd) m_actionLoadRewardAd(ERewardLoadStatus::Error);
 }
 
 void SdkManager::OnLoadRewardAd(const std::string& data) {
-    if (!m_blAdRequesting) return;
+    if (!m_blAdRequesting) {
+        engine::log().info("reward ad: a load answer \"{}\" came with no load in flight (after its time-out?); ignored",
+                           data);
+        return;
+    }
     m_blAdRequesting = false;
     ++m_intAdRequestVersion;
     ERewardLoadStatus status = ERewardLoadStatus::Begin;
     if (data == "error") {
         m_blLoadedPlay = false;
+        m_actionRewardSuccess = nullptr;
         status = ERewardLoadStatus::Error;
     } else if (data == "complete") {
         if (m_blLoadedPlay) PlayRewardAd(m_strLastLoadAdPosId);
@@ -128,6 +141,7 @@ void SdkManager::OnLoadRewardAd(const std::string& data) {
 
 void SdkManager::PlayRewardAd(const std::string& posId) {
     m_blLoadedPlay = false;
+    shownAdReward_ = std::exchange(m_actionRewardSuccess, nullptr);
     m_objSdkForAndroid->Call("ShowAd", placementOr(posId));
 }
 
@@ -136,7 +150,12 @@ void SdkManager::OnShowRewardAd(const std::string&) {
 }
 
 void SdkManager::OnGetRewardAward(const std::string& data) {
-    if (data == "complete" && m_actionRewardSuccess) m_actionRewardSuccess();
+    if (data != "complete") return;
+    if (!shownAdReward_) {
+        engine::log().warn("reward ad: a reward with no ad shown for it (a repeated message?); ignored");
+        return;
+    }
+    std::exchange(shownAdReward_, nullptr)();
 }
 
 void SdkManager::OnInitAdBack(const std::string&) {

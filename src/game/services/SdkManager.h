@@ -40,6 +40,8 @@ public:
     void InitAd(std::function<void()> initedCallback);
     // An empty placement asks for the default one.
     void RequestRewardAd(LoadCallback onLoadRewardAd, const std::string& posId);
+    // One reward per shown ad, to the request whose ad it was. While an ad loads to play, a second request
+    // is refused: its load callback hears Refused and nothing else changes.
     void RequestAndPlayRewardAd(std::function<void()> onSuccess, LoadCallback onRequestAd,
                                 InteractionCallback onStatusCallback, const std::string& rewardName);
 
@@ -79,7 +81,8 @@ private:
     std::function<void()> m_actionInitAdCallback;
     LoadCallback m_actionLoadRewardAd;
     InteractionCallback m_actionInteractionStatus;
-    std::function<void()> m_actionRewardSuccess;
+    std::function<void()> m_actionRewardSuccess;  // of the request whose ad is still to be shown
+    std::function<void()> shownAdReward_;         // of the ad on screen, until its reward comes
     std::unique_ptr<SDKForAndroid> m_objSdkForAndroid;
     int m_intAdRequestVersion = 0;
 

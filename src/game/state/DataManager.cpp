@@ -84,8 +84,9 @@ void DataManager::onStart() {
         if (registry.index == stages::kGarden) setUpGarden();
     }
     if (UITarget) UITarget->InitTargetInfo();
-    // A clear whose save was lost (or a file from a build that lost it) is found again here.
-    if (restored && GameManager::Instance) GameManager::Instance->CheckFinish();
+    // A clear whose save was lost (the app closed while saves failed, or a build that lost it) is found
+    // again here; a run left before its end stays unplayed.
+    if (restored && GameManager::Instance) GameManager::Instance->CheckRestoredFinish();
 }
 
 void DataManager::restoreFromRecord() {

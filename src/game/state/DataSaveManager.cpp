@@ -1,6 +1,9 @@
 #include "game/state/DataSaveManager.h"
 
+#include <optional>
+
 #include "engine/base/log.h"
+#include "engine/core/engine.h"
 #include "engine/core/registry.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
@@ -21,6 +24,12 @@ void unlockWithAds(StageData& record) {
     record.isUnlock = true;
     record.isPlayedAds = true;
 }
+
+// The records of a scene whose manager could not write them, kept by the engine for the next scene's manager.
+struct UnsavedRecords {
+    explicit UnsavedRecords(engine::Engine&) {}
+    std::optional<DataList> root;
+};
 
 }  // namespace
 
@@ -108,9 +117,40 @@ void DataSaveManager::SaveData() {
     try {
         engine::writeTextFileAtomic(savePath(), text);
     } catch (const engine::StorageError& e) {
+        savePending_ = true;
         engine::log().error("save file not written: {}", e.what());
         throw;
     }
+    savePending_ = false;
+}
+
+// Before its scene goes, the manager writes what it could not; if that fails too, the next manager gets it.
+void DataSaveManager::handOverUnsavedRecords() {
+    if (!savePending_) return;
+    try {
+        SaveData();
+        engine::log().info("save file: the pending save was written as the scene closed");
+        return;
+    } catch (const engine::StorageError&) {
+        // Logged; the records go on to the next scene's manager.
+    }
+    engine().service<UnsavedRecords>().root = std::move(stageData);
+    savePending_ = false;
+}
+
+bool DataSaveManager::adoptUnsavedRecords() {
+    std::optional<DataList>& carried = engine().service<UnsavedRecords>().root;
+    if (!carried) return false;
+    instance = engine::Ref<DataSaveManager>(this);
+    stageData = std::move(*carried);
+    carried.reset();
+    engine::log().warn("save file: kept the progress of the last scene, which is not written yet, over the file");
+    try {
+        SaveData();
+    } catch (const engine::StorageError&) {
+        // Logged; still pending, so the next save or scene change tries again.
+    }
+    return true;
 }
 
 void DataSaveManager::GetCurrentData(int index) {

@@ -21,7 +21,8 @@ public:
 
     void LoadData();
     void InitStageDataList();
-    // Throws engine::StorageError when the write fails; the records keep their values either way.
+    // Throws engine::StorageError when the write fails; the records keep their values either way, and the
+    // save stays pending: the next save writes it, and so does the scene change at the latest.
     void SaveData();
 
     // Makes the stage's record hold the live stage state (its very arrays) and writes the file: despite
@@ -34,16 +35,23 @@ public:
     static std::filesystem::path savePath();
 
 protected:
-    // The platform services come up only on a manager that lives on a scene object.
+    // The platform services come up only on a manager that lives on a scene object. While the run lasts
+    // its records in memory are the truth: a manager that wakes after a failed save takes them over from the
+    // one before instead of reading the file.
     void onWake() override {
-        wake();
+        if (!adoptUnsavedRecords()) wake();
         initPlatformServices();
     }
+    void onDestroy() override { handOverUnsavedRecords(); }
 
 private:
+    bool adoptUnsavedRecords();
+    void handOverUnsavedRecords();
     void ResetStageKeepAds(int c, int t);
     void unlockAll(bool withAds);
     void removeStaleTempFiles();
     void useFirstRunRecords();
     void initPlatformServices();
+
+    bool savePending_ = false;
 };

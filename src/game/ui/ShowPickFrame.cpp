@@ -5,6 +5,7 @@
 
 void ShowPickFrame::onStart() {
     button = engine::Ref<engine::RectTransform>(getComponent<engine::RectTransform>());
+    ownScale = transform().localScale();
     if (!button) engine::log().warn("ShowPickFrame: '{}' has no RectTransform; it does not shrink when pressed", gameObject().path());
 }
 
@@ -17,11 +18,11 @@ void ShowPickFrame::onPointerExit(const engine::PointerEventData&) {
 }
 
 void ShowPickFrame::onPointerDown(const engine::PointerEventData&) {
-    if (button) transform().setLocalScale({0.95f, 0.95f, 1});
+    if (button) transform().setLocalScale({ownScale.x * 0.95f, ownScale.y * 0.95f, ownScale.z});
 }
 
 void ShowPickFrame::onPointerUp(const engine::PointerEventData&) {
-    if (button) transform().setLocalScale({1, 1, 1});
+    if (button) transform().setLocalScale(ownScale);
 }
 
 ENGINE_REGISTER(ShowPickFrame) { type.field("pickImg", &ShowPickFrame::pickImg); }

@@ -1,6 +1,7 @@
 #pragma once
 // A button's hover frame and press feedback: the frame shows while the pointer is over the button, and the
-// button shrinks a little while it is held down (until the release, wherever the pointer went meanwhile).
+// button shrinks a little while it is held down (until the release, wherever the pointer went meanwhile)
+// and comes back to the scale it has in its scene or template.
 #include "engine/core/component.h"
 #include "engine/base/handle.h"
 #include "engine/core/object.h"
@@ -25,4 +26,5 @@ protected:
 
 private:
     engine::Ref<engine::RectTransform> button;
+    engine::Vec3 ownScale{1, 1, 1};
 };

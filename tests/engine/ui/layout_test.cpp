@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -82,6 +86,42 @@ TEST_F(LayoutTest, ElementsOutsideAScreenCanvasHaveNoScreenRectangle) {
     EXPECT_EQ(placed.rect, (UiRect{{0, -0.5f}, {2, 0.5f}}));  // in the canvas object's local space
     // With centred anchors the element's centre is its transform's world position.
     EXPECT_EQ(bubble.transform().position(), (Vec3{4, 1, 0}));
+}
+
+// A canvas laid out for 1280 x 720 shows that whole area on every screen: it is scaled by the smaller of the
+// two ratios, and the room a screen has to spare goes to the canvas, where anchored elements follow its edges.
+TEST_F(LayoutTest, AReferenceSizeScalesTheCanvasSoTheWholeReferenceAreaShowsOnEveryShape) {
+    canvas.getComponent<Canvas>()->referenceSize = {1280, 720};
+    RectTransform& pause = element(canvas, {"pause", {1, 1}, {1, 1}, {.5f, .5f}, {120, 120}, {-74, -74}, {}});
+    RectTransform& centred = element(canvas, {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {300, 100}, {0, -90}, {}});
+    RectTransform& backdrop = element(canvas, {"backdrop", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {}});
+    struct Case {
+        Vec2 screen;
+        float scale;
+        UiRect pause, centred;
+    };
+    const std::vector<Case> cases = {
+        {{1280, 720}, 1, {{1146, 586}, {1266, 706}}, {{490, 220}, {790, 320}}},
+        {{800, 600}, 0.625f, {{716.25f, 516.25f}, {791.25f, 591.25f}}, {{306.25f, 212.5f}, {493.75f, 275}}},
+        {{2560, 1080}, 1.5f, {{2359, 879}, {2539, 1059}}, {{1055, 330}, {1505, 480}}},
+        {{720, 1280}, 0.5625f, {{644.625f, 1204.625f}, {712.125f, 1272.125f}}, {{275.625f, 561.25f}, {444.375f, 617.5f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)));
+        const UiRect p = *pause.screenRect(c.screen), m = *centred.screenRect(c.screen);
+        for (auto [got, want] : {std::pair{p, c.pause}, std::pair{m, c.centred}}) {
+            EXPECT_NEAR(got.min.x, want.min.x, 1e-3);
+            EXPECT_NEAR(got.min.y, want.min.y, 1e-3);
+            EXPECT_NEAR(got.max.x, want.max.x, 1e-3);
+            EXPECT_NEAR(got.max.y, want.max.y, 1e-3);
+        }
+        EXPECT_EQ(*backdrop.screenRect(c.screen), (UiRect{{0, 0}, c.screen}));
+        // A label's font scales with the canvas, so its text keeps its place in the button.
+        EXPECT_FLOAT_EQ(placeInCanvas(centred.gameObject(), c.screen).scale, c.scale);
+    }
+    // Without a reference size the canvas stays in pixels.
+    canvas.getComponent<Canvas>()->referenceSize = {0, 0};
+    EXPECT_EQ(*pause.screenRect({800, 600}), (UiRect{{666, 466}, {786, 586}}));
 }
 
 }  // namespace
