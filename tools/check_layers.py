@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Fails when the folders of src/engine include each other in a cycle, or when game code includes a backend.
+"""Fails when the folders of src/engine include each other in a cycle, when game code includes a backend,
+when a folder of src/game includes one above it in GAME_ORDER, or when more game files join an include cycle.
 
-The folder graph is read from the #include lines; a cycle means two folders can no longer be understood,
-built or replaced one without the other.
+The graphs are read from the #include lines; a cycle means two folders (or files) can no longer be
+understood, built or replaced one without the other.
 """
 import pathlib
 import re
@@ -48,6 +49,116 @@ backend = re.compile(r'^\s*#\s*include\s+"engine/backends/', re.M)
 for path in (src / "game").rglob("*"):
     if path.suffix in (".h", ".cpp") and backend.search(path.read_text(encoding="utf-8")):
         problems.append(f"game code includes a backend: {path.relative_to(root)}")
+
+# src/game's folders, lowest first: a folder includes only itself and the folders before it. A lower folder
+# that must tell a higher one something does it through an event or a small interface of its own.
+GAME_ORDER = ["state", "play", "minigame", "puzzles", "ui", "services"]
+
+# Upward includes still to be replaced by events or interfaces. New ones fail; a mended one must leave
+# the list, so it only shrinks.
+KNOWN_UPWARD = {
+    ("game/play/Click_HaveTips.cpp", "game/puzzles/ActionObj_DriveThing.h"),
+    ("game/play/GameManager.cpp", "game/puzzles/ChangeStateImg.h"),
+    ("game/play/GameManager.cpp", "game/puzzles/Click_ActionObject.h"),
+    ("game/play/GameManager.cpp", "game/puzzles/Click_Enemy.h"),
+    ("game/play/GameManager.cpp", "game/ui/UIManager.h"),
+    ("game/play/GameManager.h", "game/ui/Target.h"),
+    ("game/state/DataManager.cpp", "game/play/BaseClickItem.h"),
+    ("game/state/DataManager.cpp", "game/play/Click_ActionItem.h"),
+    ("game/state/DataManager.cpp", "game/play/GameManager.h"),
+    ("game/state/DataManager.cpp", "game/puzzles/Click_ActionObject.h"),
+    ("game/state/DataManager.cpp", "game/puzzles/garden/GardenStateController.h"),
+    ("game/state/DataManager.cpp", "game/ui/Target.h"),
+    ("game/state/DataManager.h", "game/ui/Target.h"),
+    ("game/state/DataSaveManager.cpp", "game/services/SdkManager.h"),
+}
+
+# The files (a header and its source as one) that still include each other in a loop, through the upward
+# includes above. No other file may join a loop; one that leaves must leave the list.
+KNOWN_TANGLE = {
+    "game/play/AudioManager", "game/play/CameraController", "game/play/Click_ActionItem", "game/play/Click_HaveTips",
+    "game/play/Click_TargetItem", "game/play/GameManager", "game/play/UIFXManager",
+    "game/puzzles/ActionObj_DriveThing", "game/puzzles/ChangeStateImg", "game/puzzles/Click_ActionObject",
+    "game/puzzles/PuzzleTarget", "game/puzzles/garden/GardenStateController", "game/puzzles/garden/PlantGrowth",
+    "game/state/DataManager", "game/state/DataSaveManager", "game/state/TextVariant", "game/ui/BasePanel",
+    "game/ui/Target", "game/ui/Target_ItemInfo", "game/ui/UIManager",
+}
+
+game_include = re.compile(r'^\s*#\s*include\s+"(game/([a-z]+)/[^"]+)"', re.M)
+upward = set()
+files: dict[str, set[str]] = {}
+for path in sorted((src / "game").rglob("*")):
+    if path.suffix not in (".h", ".cpp"):
+        continue
+    name = str(path.relative_to(src))
+    folder = path.relative_to(src / "game").parts[0]
+    if folder not in GAME_ORDER:
+        problems.append(f"{name}: folder '{folder}' has no place in GAME_ORDER")
+        continue
+    module = name.rsplit(".", 1)[0]
+    deps = files.setdefault(module, set())
+    for header, dep in game_include.findall(path.read_text(encoding="utf-8")):
+        if dep not in GAME_ORDER or GAME_ORDER.index(dep) > GAME_ORDER.index(folder):
+            upward.add((name, header))
+        target = header.rsplit(".", 1)[0]
+        if target != module:
+            deps.add(target)
+for name, header in sorted(upward - KNOWN_UPWARD):
+    problems.append(f"{name} includes {header}, a folder above its own (order: {' < '.join(GAME_ORDER)})")
+for name, header in sorted(KNOWN_UPWARD - upward):
+    problems.append(f"{name} no longer includes {header}: take it off KNOWN_UPWARD")
+
+
+def cyclic(graph: dict[str, set[str]]) -> set[str]:
+    """The nodes that lie on a cycle (members of a strongly connected part larger than one)."""
+    index: dict[str, int] = {}
+    low: dict[str, int] = {}
+    stack: list[str] = []
+    on_stack: set[str] = set()
+    found: set[str] = set()
+    counter = 0
+    for root_node in sorted(graph):
+        if root_node in index:
+            continue
+        work = [(root_node, iter(sorted(graph.get(root_node, ()))))]
+        index[root_node] = low[root_node] = counter
+        counter += 1
+        stack.append(root_node)
+        on_stack.add(root_node)
+        while work:
+            node, children = work[-1]
+            child = next(children, None)
+            if child is not None:
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph.get(child, ())))))
+                elif child in on_stack:
+                    low[node] = min(low[node], index[child])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    part.append(member)
+                    if member == node:
+                        break
+                if len(part) > 1:
+                    found.update(part)
+    return found
+
+
+looped = cyclic(files)
+for module in sorted(looped - KNOWN_TANGLE):
+    problems.append(f"{module} is on an include cycle of game files")
+for module in sorted(KNOWN_TANGLE - looped):
+    problems.append(f"{module} is on no include cycle any more: take it off KNOWN_TANGLE")
 
 for p in problems:
     print(p, file=sys.stderr)

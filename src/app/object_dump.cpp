@@ -8,16 +8,14 @@
 namespace app {
 
 engine::Json dumpObject(const engine::GameObject& object) {
-    using engine::FieldCodec;
     using engine::Json;
-    using engine::Vec3;
     Json out;
     out["name"] = object.name;
     out["path"] = object.path();
     out["activeSelf"] = object.activeSelf();
     out["activeInHierarchy"] = object.activeInHierarchy();
-    out["position"] = FieldCodec<Vec3>::write(object.transform().position());
-    out["scale"] = FieldCodec<Vec3>::write(object.transform().localScale());
+    out["position"] = engine::toJson(object.transform().position());
+    out["scale"] = engine::toJson(object.transform().localScale());
     // Where an interface element lies on the screen, in the pixels a script's drag takes.
     if (const auto* rt = object.getComponent<engine::RectTransform>(); rt && object.isLive()) {
         const engine::ScreenInfo& s = object.engine().service<engine::Input>().screen();
@@ -31,7 +29,7 @@ engine::Json dumpObject(const engine::GameObject& object) {
         entry["enabled"] = c->enabled();
         Json fields = Json::object();
         if (const engine::TypeInfo* t = c->type())
-            for (const engine::FieldInfo& f : t->fields()) fields[f.name] = f.write(*c);
+            for (const engine::FieldInfo& f : t->fields()) f.write(*c, fields[f.name]);
         entry["fields"] = std::move(fields);
         components.push_back(std::move(entry));
     }

@@ -10,6 +10,7 @@
 
 #include "app/object_dump.h"
 #include "app/screen_space.h"
+#include "engine/base/json_text.h"
 #include "engine/camera/camera.h"
 #include "engine/base/log.h"
 #include "engine/core/registry.h"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "support/play_script.h"

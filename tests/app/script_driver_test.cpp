@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/json_text.h"
 #include "game/state/DataSaveManager.h"
 #include "app/demo/demo_mover.h"
 #include "app/runner.h"

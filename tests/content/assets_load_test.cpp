@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include <fmt/format.h>
 #include <spdlog/sinks/ringbuffer_sink.h>

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
 #include "engine/text/locale_list.h"

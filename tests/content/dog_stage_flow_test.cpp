@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/ui/text.h"
 #include "game/minigame/MiniGame_findDog.h"

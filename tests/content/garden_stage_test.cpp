@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/sprite_renderer.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -3,6 +3,7 @@
 
 #include "content/content_flow_support.h"
 #include "engine/anim/animator.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -10,6 +10,7 @@
 
 #include "app/object_dump.h"
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/backends/sdl/frame_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"

@@ -3,7 +3,8 @@
 // the name at the start beside the banner that already does.
 #include "content/content_flow_support.h"
 #include "engine/core/loader.h"
-#include "game/play/Stages.h"
+#include "engine/base/json_text.h"
+#include "game/state/Stages.h"
 #include "game/ui/Target_ItemInfo.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/base/handle.h"
 #include "engine/base/slot_map.h"
@@ -40,6 +42,37 @@ TEST(HandleTest, ExpectReturnsALiveTargetAndThrowsNamingAMissingOne) {
             EXPECT_STREQ(e.what(), "Tester: the thing is missing");
         }
         EXPECT_EQ(log.text(), "Tester: the thing is missing\n");
+    }
+}
+
+struct Counter : Identified {
+    int n = 0;
+};
+
+// The arrow and the star refuse an empty Ref in every build (NDEBUG included): logged and thrown, never null.
+TEST(HandleTest, ArrowAndStarOnAnEmptyRefLogAndThrow) {
+    auto live = std::make_unique<Counter>();
+    const Ref<Counter> ref(live.get());
+    ref->n = 3;
+    EXPECT_EQ((*ref).n, 3);
+
+    live.reset();
+    const std::string expected = "a Ref read through -> or * while empty (test it or use expect()) is missing";
+    const std::pair<const char*, void (*)(const Ref<Counter>&)> reads[] = {
+        {"arrow", [](const Ref<Counter>& r) { ++r->n; }},
+        {"star", [](const Ref<Counter>& r) { ++(*r).n; }},
+    };
+    for (const Ref<Counter>& empty : {ref, Ref<Counter>()}) {
+        for (const auto& [name, read] : reads) {
+            testing_support::LogCapture log;
+            try {
+                read(empty);
+                ADD_FAILURE() << name << ": no exception for an empty reference";
+            } catch (const MissingTarget& e) {
+                EXPECT_EQ(e.what(), expected) << name;
+            }
+            EXPECT_EQ(log.text(), expected + "\n") << name;
+        }
     }
 }
 

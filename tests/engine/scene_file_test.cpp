@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
+#include "engine/core/codecs.h"
 #include "engine/core/loader.h"
 #include "engine/physics/log_capture.h"
 #include "engine/storage/text_file.h"
@@ -163,7 +165,7 @@ TEST_F(SceneFileTest, EventListsCallBoundMethodsWithFixedOrPassedArguments) {
     list.invoke(MethodArg{10});
     EXPECT_EQ(target->calls, 4 + 10 + 1);
     EXPECT_TRUE(scene.find("Src/Box")->activeSelf());
-    EXPECT_EQ(FieldCodec<EventList>::write(list)[0]["arg"], 4);
+    EXPECT_EQ(toJson(list)[0]["arg"], 4);
 }
 
 }  // namespace

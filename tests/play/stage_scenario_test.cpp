@@ -7,6 +7,7 @@
 #include "app/runner.h"
 #include "app/script_driver.h"
 #include "engine/backends/headless/headless_backend.h"
+#include "engine/base/json_text.h"
 #include "engine/core/registry.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"

@@ -11,10 +11,11 @@
 #include <set>
 #include <string>
 
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "game/play/GameManager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 
 namespace {
 
@@ -137,6 +138,16 @@ TEST(StageTable, EveryStageIsOpenedByOneClearAtMostAndCanBeReachedFromTheFirstRu
 }
 
 // A stage with a rule of its own is the stage whose scene holds what the rule is about.
+// Every stage's part pop-up is a shipped template.
+TEST(StageTable, EachStagesPartPopUpIsAShippedTemplate) {
+    const GameManager manager;
+    for (int stage = 0; stage < stages::kCount; ++stage) {
+        SCOPED_TRACE(fmt::format("Stage{:02}", stage));
+        const std::string& popUp = manager.partShowFor(stage).path();
+        EXPECT_TRUE(fs::exists(kAssets + "/" + popUp + ".json")) << popUp;
+    }
+}
+
 TEST(StageTable, EachNamedStageHoldsWhatItsRuleIsAbout) {
     const struct {
         int stage;

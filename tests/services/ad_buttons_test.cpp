@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_flow_support.h"
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/physics/log_capture.h"
 #include "engine/text/localization.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 

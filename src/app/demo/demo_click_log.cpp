@@ -1,6 +1,5 @@
 #include "app/demo/demo_click_log.h"
 
-#include "engine/core/codecs.h"
 #include "engine/base/log.h"
 #include "engine/core/registry.h"
 

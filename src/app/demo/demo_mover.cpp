@@ -1,6 +1,5 @@
 #include "app/demo/demo_mover.h"
 
-#include "engine/core/codecs.h"
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 

@@ -1,6 +1,6 @@
 #include "app/demo/demo_pulse.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/object_tweens.h"
 
 namespace app {

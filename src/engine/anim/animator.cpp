@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/json_text.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/render/asset_helpers.h"

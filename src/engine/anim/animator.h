@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/component.h"
 
 namespace engine {

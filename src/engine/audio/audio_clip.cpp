@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/audio_output.h"
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
 #include "engine/base/log.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/component.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #pragma once
 // Generational handles: every object and component is reached through one, so a reference to something
 // destroyed reads as empty instead of dangling. Index 0 is never used; a stale generation is rejected.
-#include <cassert>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -56,11 +55,11 @@ public:
         if (T* target = get()) return *target;
         missingTarget(what);
     }
-    // Only for a target known to be there; debug builds check it.
+    // For a target known to be there. An empty Ref is refused in every build, logged and thrown as
+    // expect() does, so a missed check fails its step instead of dereferencing null.
     T* operator->() const {
-        T* target = get();
-        assert(target && "Ref read through -> while empty; test it or use expect()");
-        return target;
+        if (T* target = get()) return target;
+        missingTarget("a Ref read through -> or * while empty (test it or use expect())");
     }
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "engine/camera/camera_confiner.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera_confiner.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/codecs.h"
 #include "engine/core/registry.h"
 
 namespace engine {

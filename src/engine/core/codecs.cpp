@@ -49,6 +49,76 @@ Json floatToJson(float v) {
 }
 
 namespace {
+std::string wholeNumbers(std::string_view lo, std::string_view hi) {
+    return "a whole number from " + std::string(lo) + " to " + std::string(hi);
+}
+}  // namespace
+
+std::int64_t readSigned(const Json& j, LoadContext& ctx, std::int64_t lo, std::int64_t hi, std::string_view kind) {
+    std::int64_t v = 0;
+    if (!readWholeNumber(j, v) || v < lo || v > hi)
+        ctx.fail(wholeNumbers(std::to_string(lo), std::to_string(hi)) + std::string(kind), j);
+    return v;
+}
+
+std::uint64_t readUnsigned(const Json& j, LoadContext& ctx, std::uint64_t hi) {
+    std::uint64_t v = 0;
+    if (!readWholeNumber(j, v) || v > hi) ctx.fail(wholeNumbers("0", std::to_string(hi)), j);
+    return v;
+}
+
+double readNumber(const Json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.fail("a number", j);
+    return j.get<double>();
+}
+
+bool readPathOrNull(const Json& j, LoadContext& ctx, std::string_view expected, std::string& path) {
+    if (j.is_null()) return false;
+    if (!j.is_string()) ctx.fail(expected, j);
+    path = j.get<std::string>();
+    return true;
+}
+
+size_t readListSize(const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.fail("a list", j);
+    return j.size();
+}
+
+const Json& listItem(const Json& list, size_t i) { return list[i]; }
+
+void writeSigned(Json& out, std::int64_t v) { out = v; }
+void writeUnsigned(Json& out, std::uint64_t v) { out = v; }
+void writeFloat(Json& out, float v) { out = floatToJson(v); }
+void writePathOrNull(Json& out, const std::string* path) { out = path ? Json(*path) : Json(nullptr); }
+void writeEmptyList(Json& out) { out = Json::array(); }
+Json& appendListItem(Json& list) { return list.emplace_back(); }
+
+void loadTemplateOrFail(const std::string& path, LoadContext& ctx) {
+    try {
+        ctx.loadTemplate(path);
+    } catch (const LoadError& e) {
+        ctx.fail("cannot load template '" + path + "': " + e.what());
+    }
+}
+
+void FieldCodec<bool>::read(const Json& j, bool& v, LoadContext& ctx) {
+    if (!j.is_boolean()) ctx.fail("true or false", j);
+    v = j.get<bool>();
+}
+void FieldCodec<bool>::write(bool v, Json& out) { out = v; }
+
+void FieldCodec<std::string>::read(const Json& j, std::string& v, LoadContext& ctx) {
+    if (!j.is_string()) ctx.fail("a string", j);
+    v = j.get<std::string>();
+}
+void FieldCodec<std::string>::write(const std::string& v, Json& out) { out = v; }
+
+void FieldCodec<Vec2>::write(Vec2 v, Json& out) { out = Json::array({floatToJson(v.x), floatToJson(v.y)}); }
+void FieldCodec<Vec3>::write(Vec3 v, Json& out) {
+    out = Json::array({floatToJson(v.x), floatToJson(v.y), floatToJson(v.z)});
+}
+
+namespace {
 bool readFloats(const Json& j, float* out, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) return false;
     for (size_t i = 0; i < j.size(); ++i) {
@@ -88,8 +158,8 @@ void FieldCodec<Color>::read(const Json& j, Color& v, LoadContext& ctx) {
     v = {f[0], f[1], f[2], f[3]};
 }
 
-Json FieldCodec<Color>::write(Color v) {
-    return Json::array({floatToJson(v.r), floatToJson(v.g), floatToJson(v.b), floatToJson(v.a)});
+void FieldCodec<Color>::write(Color v, Json& out) {
+    out = Json::array({floatToJson(v.r), floatToJson(v.g), floatToJson(v.b), floatToJson(v.a)});
 }
 
 namespace {
@@ -177,8 +247,8 @@ void FieldCodec<EventList>::read(const Json& j, EventList& v, LoadContext& ctx) 
     v = std::move(out);
 }
 
-Json FieldCodec<EventList>::write(const EventList& v) {
-    Json out = Json::array();
+void FieldCodec<EventList>::write(const EventList& v, Json& out) {
+    out = Json::array();
     for (auto& b : v.bindings) {
         Json e;
         if (b.object) {
@@ -192,7 +262,6 @@ Json FieldCodec<EventList>::write(const EventList& v) {
         if (!b.dynamic) e["arg"] = writeArg(b.arg);
         out.push_back(std::move(e));
     }
-    return out;
 }
 
 void FieldCodec<EventList>::copy(const EventList& from, EventList& to, const CloneMap& map) {

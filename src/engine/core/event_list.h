@@ -2,13 +2,18 @@
 // A list of (target component, method name, argument) that scene data binds to buttons, sliders, action
 // objects and animation events. Targets are weak: a destroyed target is skipped.
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/registry.h"
 
 namespace engine {
+
+// The argument kinds a bindable method takes.
+enum class ArgKind { None, Int, Float, Bool, String };
+using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
+const char* argKindName(ArgKind k);
 
 struct EventBinding {
     Ref<Component> target;

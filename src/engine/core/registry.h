@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/base/json_text.h"
+#include "engine/core/event_list.h"
+#include "engine/core/field_codec.h"
 
 namespace engine {
-
-class LoadContext;
-class CloneMap;
 
 // A bad scene, template or asset file. The message names the file, the object path and the field.
 class LoadError : public std::runtime_error {
@@ -24,14 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class ArgKind { None, Int, Float, Bool, String };
-using MethodArg = std::variant<std::monostate, int, float, bool, std::string>;
-const char* argKindName(ArgKind k);
-
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const Json&, LoadContext&)> read;
-    std::function<Json(const Component&)> write;
+    std::function<void(const Component&, Json& out)> write;
     std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
 };
 
@@ -70,9 +64,6 @@ public:
     static std::unique_ptr<Component> create(std::string_view name);
 };
 
-template <class U, class = void>
-struct FieldCodec;  // specialised in codecs.h
-
 template <class T>
 class TypeBuilder {
 public:
@@ -98,7 +89,7 @@ public:
             [member](Component& c, const Json& j, LoadContext& ctx) {
                 FieldCodec<U>::read(j, static_cast<T&>(c).*member, ctx);
             },
-            [member](const Component& c) { return FieldCodec<U>::write(static_cast<const T&>(c).*member); },
+            [member](const Component& c, Json& out) { FieldCodec<U>::write(static_cast<const T&>(c).*member, out); },
             [member](const Component& from, Component& to, const CloneMap& map) {
                 FieldCodec<U>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
             }});

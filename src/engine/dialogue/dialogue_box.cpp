@@ -1,7 +1,7 @@
 #include "engine/dialogue/dialogue_box.h"
 
 #include "engine/core/assets.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 

@@ -1,33 +1,15 @@
 #pragma once
-// Shared by the asset types of the drawing, animation and sound services.
-//
-// Field codec for assets whose absence must not stop a scene from loading (pictures, sounds): a path to a
-// missing file is kept and logged once at load with the file, object and field; the component that uses it
-// shows or plays nothing for it.
+// Shared by the asset types of the drawing, animation and sound services: their field codec
+// (LenientAssetCodec) and their cache.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/assets.h"
-#include "engine/core/codecs.h"
+#include "engine/core/field_codec.h"
 #include "engine/base/log.h"
 
 namespace engine {
-
-template <class A>
-struct LenientAssetCodec : PlainCopy<AssetRef<A>> {
-    static void read(const Json& j, AssetRef<A>& v, LoadContext& ctx) {
-        if (j.is_null()) {
-            v = AssetRef<A>();
-            return;
-        }
-        if (!j.is_string()) ctx.fail("an asset path or null", j);
-        v = AssetRef<A>(j.get<std::string>());
-        if (ctx.assetExists && !ctx.assetExists(v.path()))
-            ctx.warn("'" + v.path() + "' is missing; nothing is shown or played for it");
-    }
-    static Json write(const AssetRef<A>& v) { return v.empty() ? Json(nullptr) : Json(v.path()); }
-};
 
 // One loaded asset per file, keyed by the full file name: the same resource path under another asset folder
 // is another file. `load` throws for a missing or bad file, which is then not cached.

@@ -1,6 +1,6 @@
 #include "engine/render/light2d.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 using engine::Light2D;
 ENGINE_REGISTER(Light2D) {

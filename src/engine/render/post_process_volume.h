@@ -3,7 +3,7 @@
 // applies whatever `grade()` returns on its next frame.
 #include <string>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/component.h"
 #include "engine/render/color_grade.h"
 

@@ -2,7 +2,7 @@
 // Draws one sprite at its object's placement. State only: backends read it through the draw list.
 #include <string>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // The interface locales in their fixed order; the saved language number selects one by position. Each
 // locale names the column that texts files hold its texts under.
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -10,6 +12,15 @@ struct Locale {
     std::string code;    // "zh-Hans", "en", ...
     std::string column;  // "CN", "EN", ... in texts files
 };
+
+// One text in each locale column, as a texts file's leaf holds them.
+using TextColumns = std::map<std::string, std::string, std::less<>>;
+
+// The text under `column`, or nullptr. Every localised lookup, texts files and per-field variants, picks here.
+const std::string* textInColumn(const TextColumns& texts, std::string_view column);
+
+// The locale at a saved language number (the one place a number means a language), or nullptr.
+const Locale* localeAt(int index);
 
 class LocaleList {
 public:

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/asset_ref.h"
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
@@ -12,9 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kStageTextColumns[] = {"CN", "EN", "JP", "TC"};
-
-using Entries = std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+using Entries = std::map<std::string, TextColumns, std::less<>>;
 
 bool isLeaf(const Json& j) {
     if (!j.is_object() || j.empty()) return false;
@@ -69,9 +68,10 @@ void checkStageTexts(const Json& doc, const std::string& resourcePath, const std
                 self(self, value, path);
                 continue;
             }
-            for (const char* column : kStageTextColumns) {
+            for (int i = 0; const Locale* locale = localeAt(i); ++i) {
+                const std::string& column = locale->column;
                 const auto it = value.find(column);
-                if (it == value.end()) bad(path, std::string("has no ") + column + " text");
+                if (it == value.end()) bad(path, "has no " + column + " text");
                 if (!it->is_string()) bad(path + "." + column, std::string("should be a text but is ") + it->type_name());
             }
             if (!allStrings) bad(path, "mixes texts with other values");
@@ -95,9 +95,7 @@ std::shared_ptr<StringTable> StringTable::loadFile(const std::string& resourcePa
 
 const std::string* StringTable::find(std::string_view key, std::string_view column) const {
     auto entry = entries_.find(key);
-    if (entry == entries_.end()) return nullptr;
-    auto text = entry->second.find(column);
-    return text == entry->second.end() ? nullptr : &text->second;
+    return entry == entries_.end() ? nullptr : textInColumn(entry->second, column);
 }
 
 template <>

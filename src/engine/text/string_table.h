@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/locale_list.h"
+
 namespace engine {
 
 class StringTable {
@@ -21,13 +23,11 @@ public:
     bool hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
     size_t size() const { return entries_.size(); }
     // Every key with its texts by column, in key order.
-    const std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>& entries() const {
-        return entries_;
-    }
+    const std::map<std::string, TextColumns, std::less<>>& entries() const { return entries_; }
 
 private:
     std::string path_;
-    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> entries_;
+    std::map<std::string, TextColumns, std::less<>> entries_;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
@@ -87,7 +87,7 @@ void Click_NaughtyDog::onHide() {
 }
 
 ENGINE_REGISTER(Click_NaughtyDog) {
-    type.base<BaseClickItem>()
+    type.base<DogItem>()
         .field("dogID", &Click_NaughtyDog::dogID)
         .field("showTime", &Click_NaughtyDog::showTime)
         .field("defaultSprite", &Click_NaughtyDog::defaultSprite)

@@ -9,9 +9,9 @@
 #include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/play/BaseClickItem.h"
+#include "game/play/DogStage.h"
 
-class Click_NaughtyDog : public BaseClickItem {
+class Click_NaughtyDog : public DogItem {
 public:
     static constexpr int kNormal = 0;
     static constexpr int kGold = 1;
@@ -23,7 +23,7 @@ public:
     engine::AssetRef<engine::Sprite> specialSprite;
 
     // The tap, called by the stage controller's dog handler.
-    void ClickDog();
+    void ClickDog() override;
     // Bound to the end of the hide animation.
     void HiddenThisDog();
 

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/content_limits.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/core/object_tweens.h"
@@ -36,6 +36,7 @@ void switchMusic() {
 
 void MiniGame_findDog::onWake() {
     instance = this;
+    current = this;
     comboLastTime = -1;
     show(defaultObject, true);
     show(specialObject, false);
@@ -295,7 +296,8 @@ ENGINE_REGISTER(MiniGame_findDog) {
     engine::limitField("MiniGame_findDog", "defaultShowTime", engine::kSecondsLimits);
     engine::limitField("MiniGame_findDog", "specialShowTime", engine::kSecondsLimits);
     engine::limitField("MiniGame_findDog", "checkComboTime", engine::kSecondsLimits);
-    type.field("isPause", &MiniGame_findDog::isPause)
+    type.base<DogRun>()
+        .field("isPause", &MiniGame_findDog::isPause)
         .field("stageTime", &MiniGame_findDog::stageTime)
         .field("currentTime", &MiniGame_findDog::currentTime)
         .field("naughtyDog", &MiniGame_findDog::naughtyDog)

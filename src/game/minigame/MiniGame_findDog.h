@@ -16,8 +16,9 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/play/DogStage.h"
 
-class MiniGame_findDog : public engine::Component {
+class MiniGame_findDog : public DogRun {
 public:
     static constexpr int kGoldDogIndex = 22;
     static constexpr int kMetalDogIndex = 23;
@@ -87,6 +88,9 @@ public:
     void FindTheDog();
     // The rising pop-up with the points of the last tap.
     void SpawScore(engine::GameObject& dogPosit);
+
+    int runScore() const override { return score; }
+    int runDogsFound() const override { return getDogNum; }
 
 protected:
     void onWake() override;

@@ -1,7 +1,7 @@
 #include "game/minigame/ShowHide.h"
 
 #include "engine/core/content_limits.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "game/minigame/MiniGame_findDog.h"

@@ -1,6 +1,6 @@
 #include "game/minigame/Stage10_forSheep.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/object_tweens.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/core/object_tweens.h"
 #include "engine/ui/event_system.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 

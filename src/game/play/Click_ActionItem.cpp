@@ -1,6 +1,6 @@
 #include "game/play/Click_ActionItem.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/state/DataManager.h"
 #include "game/state/TextVariant.h"
 

@@ -1,5 +1,5 @@
 #include "game/play/Click_JustShake.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(Click_JustShake) { type.base<BaseClickItem>(); }

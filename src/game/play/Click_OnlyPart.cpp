@@ -1,5 +1,5 @@
 #include "game/play/Click_OnlyPart.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(Click_OnlyPart) { type.base<BaseClickItem>(); }

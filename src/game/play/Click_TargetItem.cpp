@@ -1,6 +1,6 @@
 #include "game/play/Click_TargetItem.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/state/TextVariant.h"
 
 void Click_TargetItem::onStart() {

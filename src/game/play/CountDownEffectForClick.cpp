@@ -1,5 +1,5 @@
 #include "game/play/CountDownEffectForClick.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownEffectForClick) { type.base<CountDownToPool>(); }

@@ -1,5 +1,5 @@
 #include "game/play/CountDownEffectForGet.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownEffectForGet) { type.base<CountDownToPool>(); }

@@ -1,5 +1,5 @@
 #include "game/play/CountDownEffectForHitHeavy.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownEffectForHitHeavy) { type.base<CountDownToPool>(); }

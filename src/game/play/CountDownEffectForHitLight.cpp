@@ -1,5 +1,5 @@
 #include "game/play/CountDownEffectForHitLight.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownEffectForHitLight) { type.base<CountDownToPool>(); }

@@ -1,5 +1,5 @@
 #include "game/play/CountDownEffectForTouch.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownEffectForTouch) { type.base<CountDownToPool>(); }

@@ -1,6 +1,6 @@
 #include "game/play/CountDownForHitScore.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/tween/tween_manager.h"

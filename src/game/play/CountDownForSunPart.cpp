@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/play/PoolManager.h"

@@ -1,5 +1,5 @@
 #include "game/play/CountDownScene.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(CountDownScene) { type.base<CountDownToPool>(); }

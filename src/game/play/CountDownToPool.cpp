@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/content_limits.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -15,15 +15,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/minigame/Click_NaughtyDog.h"
 #include "game/play/CountDownToPool.h"
-#include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"
 #include "game/play/CameraController.h"
+#include "game/play/DogStage.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/Click_Enemy.h"
@@ -32,9 +31,6 @@
 #include "game/ui/UIManager.h"
 
 namespace {
-
-// The part pop-up of each stage, as an index into partShows; a stage past the end shows the first.
-constexpr std::array<std::size_t, stages::kCount> kPartShowOfStage{0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 5};
 
 void applyUnlockGraph(int cleared, DataList& root) {
     for (const stages::Unlock& u : stages::kUnlockGraph) {
@@ -221,7 +217,7 @@ void GameManager::ItemEnemy() {
 // No save and no clear test: the mini-game hands its result over when its clock runs out.
 void GameManager::ItemDog() {
     engine::GameObject& o = *touchTargetItem;
-    auto* dog = o.getComponent<Click_NaughtyDog>();
+    auto* dog = o.getComponent<DogItem>();
     if (!dog) return engine::log().error("GameManager: '{}' is tagged \"dog\" but is no dog", o.path());
     playClick(*dog);
     dog->ClickDog();
@@ -309,8 +305,8 @@ void GameManager::ItemJustShake() {
 }
 
 const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
-    const bool listed = s >= 0 && static_cast<size_t>(s) < kPartShowOfStage.size();
-    return partShows[listed ? kPartShowOfStage[static_cast<size_t>(s)] : 0];
+    const bool listed = s >= 0 && static_cast<size_t>(s) < stages::kPartPopUpOfStage.size();
+    return partShows[listed ? stages::kPartPopUpOfStage[static_cast<size_t>(s)] : 0];
 }
 
 engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
@@ -381,14 +377,14 @@ void GameManager::CheckRestoredFinish() {
 }
 
 void GameManager::keepDogStageResult(DataManager& live) {
-    const MiniGame_findDog* game = MiniGame_findDog::instance.get();
+    const DogRun* game = DogRun::current.get();
     DataSaveManager* saver = DataSaveManager::instance.get();
     if (!game || !saver) return engine::log().error("GameManager: stage 10 ended without its mini-game or save manager");
     live.isFinish = true;
     DataList& root = saver->stageData;
-    if (game->score > root.dogStageScore) {
-        root.dogStageScore = game->score;
-        root.getDogNum = game->getDogNum;
+    if (game->runScore() > root.dogStageScore) {
+        root.dogStageScore = game->runScore();
+        root.getDogNum = game->runDogsFound();
     }
     save();  // on failure the result stays in the records and goes out with the next save that works
     if (UIManager* ui = UIManager::Instance.get())

@@ -18,6 +18,7 @@
 #include "engine/render/sprite.h"
 #include "game/play/PoolManager.h"
 #include "game/state/SceneData.h"
+#include "game/state/Stages.h"
 #include "game/ui/Target.h"
 
 class Click_HaveTips;
@@ -52,6 +53,8 @@ public:
 
     void ClickMouse();
     void CheckFinish();
+    // The template of the pop-up that a part of `stage` shows (stages::kPartPopUpOfStage).
+    const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
     // The clear test of a stage restored from its record: a record with everything collected is a clear
     // whose save was lost. A dog run ends by its clock alone, so an unfinished one never comes here.
     void CheckRestoredFinish();
@@ -111,12 +114,11 @@ private:
     engine::AssetRef<engine::Template> getEffectForDog{"Prefabs/Effects/Effect_ClickGet_01"};
     engine::AssetRef<engine::Template> tipsBubble{"Prefabs/UI/WorldUI/TipsScene00"};
     engine::Ref<engine::GameObject> shownTips_;  // the bubble up now, if any
-    std::array<engine::AssetRef<engine::Template>, 6> partShows{
+    std::array<engine::AssetRef<engine::Template>, stages::kPartPopUpCount> partShows{
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetPartShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetStarShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetCatShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetDogShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetMagicStarShow"),
         engine::AssetRef<engine::Template>("Prefabs/Common_target/GetSunShow")};
-    const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
 };

@@ -1,7 +1,7 @@
 #include "game/play/OnlyCountDown.h"
 
 #include "engine/core/content_limits.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 

@@ -1,5 +1,5 @@
 #pragma once
 #include "engine/core/component.h"
 
-// Placed on stage scenes; has no behaviour of its own.
+// Placed on stage scenes, which name it, but has no behaviour: the stage is run by GameManager.
 class StageManager : public engine::Component {};

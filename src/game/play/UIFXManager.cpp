@@ -1,6 +1,6 @@
 #include "game/play/UIFXManager.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/AudioManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_ChangeBGM.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 namespace {
 void showIf(const engine::Ref<engine::GameObject>& o, bool shown) {

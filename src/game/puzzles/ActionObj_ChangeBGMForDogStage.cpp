@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_ChangeBGMForDogStage.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/minigame/MiniGame_findDog.h"
 #include "game/play/AudioManager.h"

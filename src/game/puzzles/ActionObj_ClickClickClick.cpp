@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_ClickClickClick.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/state/DataManager.h"
 
 void ActionObj_ClickClickClick::showNextPicture() {

@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_DriveThing.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/PoolManager.h"

@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_ForLight_00.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 void ActionObj_ForLight_00::showLit() {
     if (globalVolume) globalVolume->profile = lightProfile;

@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_PlayAnim.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 void ActionObj_PlayAnim::ClickPlayAnim() {
     if (isDone) return;

@@ -1,7 +1,7 @@
 #include "game/puzzles/ActionObj_ShowOtherState.h"
 
 #include "engine/core/content_limits.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataSaveManager.h"

@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_Switch00.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object_tweens.h"
 #include "game/puzzles/PuzzleTarget.h"

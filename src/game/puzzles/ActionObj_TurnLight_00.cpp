@@ -1,6 +1,6 @@
 #include "game/puzzles/ActionObj_TurnLight_00.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 void ActionObj_TurnLight_00::ClickChangeLightState() {
     if (light2D) light2D->setActive(!isDone);

@@ -1,6 +1,6 @@
 #include "game/puzzles/BgStageMove.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/puzzles/ChangeCursor.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/cursor.h"

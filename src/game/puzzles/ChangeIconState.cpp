@@ -1,5 +1,5 @@
 #include "game/puzzles/ChangeIconState.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(ChangeIconState) {}

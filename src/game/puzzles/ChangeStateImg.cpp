@@ -1,8 +1,8 @@
 #include "game/puzzles/ChangeStateImg.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 

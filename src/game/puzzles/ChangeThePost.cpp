@@ -1,6 +1,6 @@
 #include "game/puzzles/ChangeThePost.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/play/AudioManager.h"
 
 void ChangeThePost::onStart() {

@@ -1,6 +1,6 @@
 #include "game/puzzles/Click_ActionObject.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/state/TextVariant.h"
 

@@ -1,6 +1,6 @@
 #include "game/puzzles/ImgParallax.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/smoothing.h"
 #include "engine/input/input.h"

@@ -1,7 +1,7 @@
 #include "game/puzzles/LightFollowMouse.h"
 
 #include "engine/camera/camera.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 

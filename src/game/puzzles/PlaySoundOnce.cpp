@@ -1,5 +1,5 @@
 #include "game/puzzles/PlaySoundOnce.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(PlaySoundOnce) { type.field("audioSource", &PlaySoundOnce::audioSource); }

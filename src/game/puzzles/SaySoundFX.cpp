@@ -1,5 +1,5 @@
 #include "game/puzzles/SaySoundFX.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(SaySoundFX) { type.field("audioSource", &SaySoundFX::audioSource); }

@@ -1,6 +1,6 @@
 #include "game/puzzles/StoryImg.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/play/AudioManager.h"
 #include "game/state/DataManager.h"
 

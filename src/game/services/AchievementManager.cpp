@@ -1,6 +1,6 @@
 #include "game/services/AchievementManager.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 void AchievementManager::UnlockAchievement(const std::string&) {}
 void AchievementManager::UnlockStageAchievement(int) {}

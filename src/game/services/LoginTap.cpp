@@ -1,6 +1,6 @@
 #include "game/services/LoginTap.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/services/SdkManager.h"
 #include "engine/core/engine.h"

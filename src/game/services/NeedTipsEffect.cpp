@@ -1,9 +1,9 @@
 #include "game/services/NeedTipsEffect.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/GameManager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"

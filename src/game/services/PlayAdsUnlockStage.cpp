@@ -1,6 +1,6 @@
 #include "game/services/PlayAdsUnlockStage.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/DataSaveManager.h"

@@ -1,6 +1,6 @@
 #include "game/services/RewardAdButton.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/text/localization.h"
 #include "game/services/SdkManager.h"

@@ -1,6 +1,6 @@
 #include "game/services/SdkTest.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/ui/immediate_gui.h"

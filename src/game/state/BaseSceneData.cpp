@@ -1,8 +1,8 @@
 #include "game/state/BaseSceneData.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/content_limits.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 
 ENGINE_REGISTER(BaseSceneData) {
     engine::limitField("BaseSceneData", "index", {0, stages::kCount - 1, "a stage number from 0 to 12"});

@@ -8,7 +8,7 @@
 #include "game/play/BaseClickItem.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/GameManager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/puzzles/Click_ActionObject.h"
 #include "game/puzzles/garden/GardenStateController.h"
 #include "game/state/DataSaveManager.h"

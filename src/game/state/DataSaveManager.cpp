@@ -8,7 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/services/SdkManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"

@@ -25,7 +25,8 @@ public:
     // save stays pending: the next save writes it, and so does the scene change at the latest.
     void SaveData();
 
-    // Makes the stage's record hold the live stage state (its very arrays) and writes the file.
+    // Makes the stage's record hold the live stage state (its very arrays) and writes the file: despite
+    // the name it is a save, not a read.
     void GetCurrentData(int index);
     void CleanData();
     void UnlcokAllStage();

@@ -1,5 +1,5 @@
 #include "game/state/SceneData.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(SceneData) { type.base<BaseSceneData>(); }

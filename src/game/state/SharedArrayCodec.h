@@ -1,6 +1,6 @@
 #pragma once
 // Lets live flag arrays be dumped and set like any list field.
-#include "engine/core/codecs.h"
+#include "engine/core/field_codec.h"
 #include "game/state/SharedArray.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ struct FieldCodec<SharedArray<U>> {
         for (const U& e : items) out.push_back(e);
         v = out;
     }
-    static Json write(const SharedArray<U>& v) { return FieldCodec<std::vector<U>>::write(v.values()); }
+    static void write(const SharedArray<U>& v, Json& out) { FieldCodec<std::vector<U>>::write(v.values(), out); }
     // A copy of a live state gets arrays of its own.
     static void copy(const SharedArray<U>& from, SharedArray<U>& to, const CloneMap&) {
         SharedArray<U> out;

@@ -1,6 +1,6 @@
 #include "game/ui/BasePanel.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "game/ui/UIManager.h"

@@ -1,5 +1,6 @@
 #include "game/ui/CallbackAO.h"
 
+#include "engine/base/json_text.h"
 #include "engine/core/assets.h"
 #include "engine/core/loader.h"
 #include "engine/base/log.h"

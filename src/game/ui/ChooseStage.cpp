@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/core/assets.h"
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/state/DataSaveManager.h"

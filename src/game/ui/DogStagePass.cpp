@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"

@@ -1,5 +1,5 @@
 #include "game/ui/Loading.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 ENGINE_REGISTER(Loading) { type.base<BasePanel>(); }

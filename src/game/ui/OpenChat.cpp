@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/SceneData.h"
 #include "game/state/TextVariant.h"
 #include "game/ui/UIManager.h"

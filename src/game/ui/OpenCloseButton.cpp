@@ -1,6 +1,6 @@
 #include "game/ui/OpenCloseButton.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/ui/UIManager.h"
 

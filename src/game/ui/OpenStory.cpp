@@ -1,6 +1,6 @@
 #include "game/ui/OpenStory.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 
 void OpenStory::onStart() {

@@ -1,10 +1,10 @@
 #include "game/ui/PassStage.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/SceneData.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/PauseMenu.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "game/play/UIFXManager.h"

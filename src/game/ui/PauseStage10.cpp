@@ -1,6 +1,6 @@
 #include "game/ui/PauseStage10.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "game/ui/UIManager.h"
 

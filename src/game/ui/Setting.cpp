@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/render/render_settings.h"
 #include "game/play/AudioManager.h"

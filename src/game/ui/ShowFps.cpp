@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 

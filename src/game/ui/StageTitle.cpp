@@ -1,10 +1,10 @@
 #include "game/ui/StageTitle.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/core/object.h"
 #include "game/minigame/MiniGame_findDog.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/SceneData.h"
 
 void StageTitle::PlayTitleFade() {

@@ -1,10 +1,11 @@
 #include "game/ui/StartMenu.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_settings.h"
+#include "engine/text/locale_list.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/play/UIFXManager.h"
@@ -43,12 +44,9 @@ void StartMenu::onStart() {
 }
 
 void StartMenu::showLogoOf(int ID) {
-    bool chinese;
-    switch (ID) {
-        case 0: case 3: chinese = true; break;
-        case 1: case 2: chinese = false; break;
-        default: return;
-    }
+    const engine::Locale* locale = engine::localeAt(ID);
+    if (!locale) return;
+    const bool chinese = locale->code.starts_with("zh");  // both Chinese scripts show the Chinese logo
     if (logo_cn) logo_cn->setActive(chinese);
     if (logo_en) logo_en->setActive(!chinese);
 }

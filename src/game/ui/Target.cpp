@@ -3,11 +3,11 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "game/play/Click_TargetItem.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/SceneData.h"
 #include "game/ui/Target_ItemInfo.h"

@@ -1,6 +1,6 @@
 #include "game/ui/Target_ItemInfo.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/UIFXManager.h"
 #include "game/state/DataManager.h"

@@ -1,6 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include "engine/core/codecs.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "engine/core/registry.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/json_text.h"
 #include "engine/core/engine.h"
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_probe.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 
 using testing_support::UiProbe;
 

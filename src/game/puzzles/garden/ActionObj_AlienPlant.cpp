@@ -1,6 +1,6 @@
 #include "game/puzzles/garden/ActionObj_AlienPlant.h"
 
-#include "engine/core/codecs.h"
+#include "engine/core/registry.h"
 #include "game/play/BaseClickItem.h"
 #include "game/puzzles/garden/PlantGrowth.h"
 #include "game/state/DataManager.h"

@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/play/Stages.h"
+#include "game/state/Stages.h"
 #include "game/puzzles/Click_ActionObject.h"
 
 class ActionObj_SunFlower : public Click_ActionObject {

@@ -2,6 +2,7 @@
 // The stages by number: the ones that play by rules of their own, and the unlock graph. Code that treats a
 // stage differently names it here, so a stage's number is written once.
 #include <array>
+#include <cstddef>
 
 namespace stages {
 
@@ -16,6 +17,16 @@ inline constexpr int kDog = 10;
 // The garden: the sunflowers' suns count as parts without a flag.
 inline constexpr int kGarden = 12;
 inline constexpr int kGardenSuns = 10;
+
+// The part pop-up each stage shows, as an index into its GameManager's partShows; a stage past the end
+// shows the first.
+inline constexpr std::size_t kPartPopUpCount = 6;
+inline constexpr std::array<std::size_t, kCount> kPartPopUpOfStage{0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 4, 5};
+static_assert([] {
+    for (std::size_t popUp : kPartPopUpOfStage)
+        if (popUp >= kPartPopUpCount) return false;
+    return true;
+}());
 
 // Open and free (no ad to watch) on a first run.
 inline constexpr std::array<int, 3> kOpenFromStart{0, 1, kGarden};
