@@ -76,6 +76,8 @@ void GameManager::onWake() {
 
 int GameManager::stage() const { return sceneData ? sceneData->index : -1; }
 
+const stages::Rules& GameManager::rules() const { return stages::rulesOf(stage()); }
+
 void GameManager::ClickMouse() {
     engine::Input& in = engine().service<engine::Input>();
     const int count = in.touchCount();
@@ -251,7 +253,7 @@ void GameManager::ItemActionObject() {
             if (showItemEffect) showItemEffect->setActive(false);
         }
     }
-    if (stage() != stages::kDog) CheckFinish();
+    if (!rules().timedRun) CheckFinish();
 }
 
 void GameManager::ItemActionItem() {
@@ -305,8 +307,7 @@ void GameManager::ItemJustShake() {
 }
 
 const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
-    const bool listed = s >= 0 && static_cast<size_t>(s) < stages::kPartPopUpOfStage.size();
-    return partShows[listed ? stages::kPartPopUpOfStage[static_cast<size_t>(s)] : 0];
+    return partShows[stages::indexOf(stages::rulesOf(s).partPopUp)];
 }
 
 engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
@@ -325,13 +326,13 @@ void GameManager::GetPart(engine::GameObject& showPosition) {
     ++live->currentPart;
     const engine::Vec3 at = showPosition.transform().position();
     engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
-    if (stage() == stages::kRepair) {
+    if (rules().repairPicture) {
         if (ChangeStateImg* repair = ChangeStateImg::Instance.get())
             repair->ChangeImgForRepair(live->currentPart);
         else
-            engine::warnOnce("GameManager: stage 7 has no repair picture (ChangeStateImg) to move on");
+            engine::warnOnce("GameManager: the stage has no repair picture (ChangeStateImg) to move on");
     }
-    if (stage() == stages::kDog)
+    if (rules().timedRun)
         GetEffectForDog(showPosition);
     else
         GetEffect(showPosition);
@@ -353,7 +354,7 @@ void GameManager::CheckFinish() {
     DataManager* live = DataManager::instance.get();
     if (!live) return;
     const int s = stage();
-    if (s == stages::kDog) return keepDogStageResult(*live);
+    if (rules().timedRun) return keepDogStageResult(*live);
     if (!allCollected(*live)) return;
     live->isFinish = true;
     if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
@@ -372,7 +373,7 @@ bool GameManager::allCollected(const DataManager& live) {
 
 void GameManager::CheckRestoredFinish() {
     const DataManager* live = DataManager::instance.get();
-    if (!live || stage() == stages::kDog || !allCollected(*live)) return;
+    if (!live || rules().timedRun || !allCollected(*live)) return;
     CheckFinish();
 }
 

@@ -60,7 +60,8 @@ void OpenChat::OpenStartChatUI() {
 void OpenChat::OpenEndChatUI() {
     runIfPresent(endChatBlock);
     if (!UIManager::Instance) return;
-    UIManager::Instance->ClosePanel(stageNumber() == stages::kDog ? UIManager::UIDogStagePass : UIManager::UIPassStage);
+    UIManager::Instance->ClosePanel(stages::rulesOf(stageNumber()).timedRun ? UIManager::UIDogStagePass
+                                                                             : UIManager::UIPassStage);
     UIManager::Instance->OpenPanel(UIManager::UIChooseStageMenu);  // over the running dialogue
 }
 
