@@ -135,7 +135,7 @@ protected:
                 }
                 const std::string speaker = line["speaker"];
                 const Json names = cast.value(speaker, Json::object());
-                for (std::string_view code : engine::kLanguageCodes) {
+                for (std::string_view code : engine::languageCodes()) {
                     const std::string name = names.value(std::string(code), std::string());
                     EXPECT_FALSE(name.empty()) << where << ": the cast has no name for " << speaker << " in \"" << code << "\"";
                     if (code != "EN" && !name.empty()) {
@@ -146,7 +146,7 @@ protected:
             }
         // As the box shows them: the name in the tab, the words alone in the line. Each block is read up to its
         // last line, which stays up (its end would run the stage's own follow-up).
-        for (std::string_view code : engine::kLanguageCodes) {
+        for (std::string_view code : engine::languageCodes()) {
             box->setLanguageCode(code);
             for (const Json& block : chart["blocks"]) {
                 box->runBlock(block["name"].get<std::string>());
