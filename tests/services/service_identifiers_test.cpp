@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a token that never ends", R"({"clientId": "q7k2", "clientToken": )" "\"" + std::string(kToken),
                    {},
                    {"not valid JSON at line 1, column 50", "using the defaults"}},
-        BrokenFile{"a control character in the token after a value read as null",
-                   "{\"adMediaId\": 1e400,\n \"clientToken\": \"" + std::string(kToken) + "\t\"}",
+        BrokenFile{"a token that never ends after a value read as null, placed in the text as written",
+                   "{\n\"adMediaId\": 1e400, \"clientToken\": \"" + std::string(kToken),
                    {},
-                   {"not valid JSON at line 2, column 30"}}),
+                   {"not valid JSON at line 2, column 49"}}),
     [](const ::testing::TestParamInfo<BrokenFile>& info) { return "case" + std::to_string(info.index); });
