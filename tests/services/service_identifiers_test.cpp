@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "engine/physics/log_capture.h"
 #include "game/services/ServiceIdentifiers.h"
@@ -19,6 +20,9 @@ struct BrokenFile {
     ServiceIdentifiers read;
     std::vector<std::string> logged;
 };
+
+// Test names show the case, not the struct's bytes.
+void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.what; }
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
