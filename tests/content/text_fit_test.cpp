@@ -17,7 +17,9 @@
 #include "engine/dialogue/dialogue_box.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "game/ui/UIManager.h"
@@ -50,6 +52,8 @@ void eachObject(const GameObject& o, const std::function<void(const GameObject&)
 }
 
 constexpr float kScreenW = 1280, kScreenH = 720;
+// The rim and shadow of a button's picture, in pixels: a caption stays inside them.
+constexpr float kRim = 5;
 
 // Where the glyphs of a laid-out label land: the block placed in its box by the label's alignment (a block
 // larger than the box spills on both sides when centred).
@@ -185,6 +189,23 @@ protected:
                 << where << " '" << label.gameObject().path() << "' overflows with \"" << text << "\": the text takes "
                 << laid->text.size.x << " x " << laid->text.size.y << " at " << laid->text.pixelSize
                 << " px in a box of " << laid->box.w << " x " << laid->box.h;
+            // A button's caption keeps off the rim and shadow of the button's picture.
+            const GameObject* button = label.gameObject().parent();
+            const auto* buttonRect = button && button->getComponent<engine::Button>() && button->getComponent<engine::Image>()
+                                         ? button->getComponent<engine::RectTransform>()
+                                         : nullptr;
+            if (const auto r = buttonRect ? buttonRect->screenRect({kScreenW, kScreenH}) : std::nullopt) {
+                const engine::DrawRect ink = inkOf(*laid, label);
+                const float top = kScreenH - r->max.y, bottom = kScreenH - r->min.y;  // ink is y-down
+                EXPECT_TRUE(ink.x >= r->min.x + kRim && ink.x + ink.w <= r->max.x - kRim && ink.y >= top + kRim &&
+                            ink.y + ink.h <= bottom - kRim)
+                    << where << " '" << label.gameObject().path() << "' runs onto its button's rim with \"" << text
+                    << "\": " << ink.x << ", " << ink.y << " to " << ink.x + ink.w << ", " << ink.y + ink.h
+                    << " on a button of " << r->min.x << ", " << top << " to " << r->max.x << ", " << bottom;
+            }
+            // Blanks that space one label out into columns leave each part away from what it names.
+            EXPECT_EQ(text.find("  "), std::string::npos)
+                << where << " '" << label.gameObject().path() << "' lays two captions out in one text with blanks: \"" << text << "\"";
             // A world canvas spans the whole picture, most of it off the view at any time.
             const GameObject* canvas = rootCanvasOf(label.gameObject());
             const auto* space = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
