@@ -53,8 +53,9 @@ void eachObject(const GameObject& o, const std::function<void(const GameObject&)
 }
 
 constexpr float kScreenW = 1280, kScreenH = 720;
-// The rim and shadow of a button's picture, in pixels: a caption stays inside them.
-constexpr float kRim = 5;
+// The rim and shadow of a button's picture, in pixels: a caption stays inside them. A line's box is taller
+// than its glyphs, so less is kept above and below.
+constexpr float kRimAcross = 8, kRimDown = 5;
 // A mark under a text: pixels this much darker than the picture's ground there, more of them than a glyph's
 // anti-aliasing or a rim's corner leaves.
 constexpr float kMarkContrast = 60;
@@ -204,8 +205,8 @@ protected:
             if (const auto r = buttonRect ? buttonRect->screenRect({kScreenW, kScreenH}) : std::nullopt) {
                 const engine::DrawRect ink = inkOf(*laid, label);
                 const float top = kScreenH - r->max.y, bottom = kScreenH - r->min.y;  // ink is y-down
-                EXPECT_TRUE(ink.x >= r->min.x + kRim && ink.x + ink.w <= r->max.x - kRim && ink.y >= top + kRim &&
-                            ink.y + ink.h <= bottom - kRim)
+                EXPECT_TRUE(ink.x >= r->min.x + kRimAcross && ink.x + ink.w <= r->max.x - kRimAcross &&
+                            ink.y >= top + kRimDown && ink.y + ink.h <= bottom - kRimDown)
                     << where << " '" << label.gameObject().path() << "' runs onto its button's rim with \"" << text
                     << "\": " << ink.x << ", " << ink.y << " to " << ink.x + ink.w << ", " << ink.y + ink.h
                     << " on a button of " << r->min.x << ", " << top << " to " << r->max.x << ", " << bottom;
