@@ -124,14 +124,19 @@ Placement placeBubble(engine::Engine& engine, const engine::GameObject& bubble, 
     const Vec2 above = stepPast(at, size, world, true);
     const Vec2 under = stepPast({at.x, 2 * itemAt.y - at.y}, size, world, false);
     for (const auto& [base, below] : {std::pair{above, false}, std::pair{under, true}}) {
-        candidates.push_back({base, below});
-        // Aside, just clear of each cover's either side, and held inside the screen.
-        std::vector<float> xs{base.x};
+        // Aside, just clear of each cover's either side; nearer the item, just clear of each cover's near
+        // side (a strip a little over it); all held inside the screen and on the item's side.
+        std::vector<float> xs{base.x}, ys{base.y};
         for (const UiRect& c : covers) {
             xs.push_back(c.min.x - size.x / 2 - kGap);
             xs.push_back(c.max.x + size.x / 2 + kGap);
+            ys.push_back(below ? c.max.y + size.y / 2 + kGap : c.min.y - size.y / 2 - kGap);
         }
-        for (float x : xs) candidates.push_back({{std::clamp(x, size.x / 2, screen.x - size.x / 2), base.y}, below});
+        for (float y : ys) {
+            y = std::clamp(y, size.y / 2, screen.y - size.y / 2);
+            if (below ? y < base.y || y >= itemAt.y : y > base.y || y <= itemAt.y) continue;
+            for (float x : xs) candidates.push_back({{std::clamp(x, size.x / 2, screen.x - size.x / 2), y}, below});
+        }
     }
     const UiRect onScreen{{0, 0}, screen};
     auto cost = [&](const Candidate& c) {
