@@ -22,6 +22,7 @@
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
+#include "game/play/TipPlacement.h"
 #include "game/state/Stages.h"
 #include "game/puzzles/ChangeStateImg.h"
 #include "game/puzzles/Click_ActionObject.h"
@@ -425,15 +426,17 @@ void GameManager::ShakeBody() {
 }
 
 // One tip bubble at a time: a new one (a second tap, a wrong bell) takes the place of the one still up.
+// It stands clear of the HUD and of the world canvas's bars and counts, so its lines are never covered.
 void GameManager::GetTips(const std::string& tips, engine::GameObject& showPosition) {
     if (shownTips_ && shownTips_->activeSelf())
         if (auto* countDown = shownTips_->getComponent<CountDownToPool>()) countDown->finishNow();
-    engine::GameObject* bubble =
-        takeAt(&PoolManager::tipsPool, tipsBubble, showPosition.transform().position() + offsetShowPosit);
+    const engine::Vec3 item = showPosition.transform().position();
+    engine::GameObject* bubble = takeAt(&PoolManager::tipsPool, tipsBubble, item + offsetShowPosit);
     shownTips_ = engine::Ref<engine::GameObject>(bubble);
     if (!bubble) return;
     if (auto* label = bubble->getComponentInChildren<engine::Text>()) label->setText(tips);
     if (CanvasScene) bubble->transform().setParent(&CanvasScene->transform(), true);
+    tips::apply(*bubble, tips::placeBubble(engine(), *bubble, item, item + offsetShowPosit, CanvasScene.get()));
 }
 
 engine::Routine GameManager::CountTimeForTips(engine::Ref<Click_HaveTips> c, float time) {
