@@ -40,9 +40,9 @@ protected:
         for (const auto& file : fs::directory_iterator(root / "Dialogue")) {
             const Json chart = engine::readJsonFile(file.path().string());
             auto knowCodes = [&](const Json& byCode) {
+                const auto& codes = engine::languageCodes();
                 for (size_t i = 0; i < kColumns.size(); ++i)
-                    if (byCode.contains(engine::kLanguageCodes[i]))
-                        know(byCode[std::string(engine::kLanguageCodes[i])].get<std::string>(), kColumns[i]);
+                    if (byCode.contains(codes.at(i))) know(byCode[codes.at(i)].get<std::string>(), kColumns[i]);
             };
             if (chart.contains("blocks")) {
                 for (const Json& block : chart["blocks"])
