@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backends/sdl/occlusion.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -24,23 +25,36 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         drawnScene_ = frame.scene;
     }
     screen_ = frame.screen;
-    const float windowScale = pixelsPerDrawingUnit(renderer_);
+    windowScale_ = pixelsPerDrawingUnit(renderer_);
     // What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
-    const float worldScale = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
-                                 ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
-                                 : windowScale;
-    textures_.beginFrame(frame, windowScale, worldScale);
+    worldScale_ = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
+                      ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
+                      : windowScale_;
+    textures_.beginFrame(frame, windowScale_, worldScale_);
+    const SDL_FPoint windowPixels = renderScale(renderer_);
+    hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    bool scaled = frame.hasWorld && beginScaledWorld(frame.renderScale);
-    for (const DrawRequest& r : frame.requests) {
+    // A world wholly hidden is not drawn at all: the cleared window is what its cleared picture would show.
+    bool worldShown = false;
+    for (std::size_t i = 0; i < frame.requests.size() && !worldShown; ++i)
+        worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
+    bool scaled = frame.hasWorld && worldShown && beginScaledWorld(frame.renderScale);
+    if (frame.renderScale < 1 && !scaled) worldScale_ = windowScale_;
+    for (std::size_t i = 0; i < frame.requests.size(); ++i) {
+        const DrawRequest& r = frame.requests[i];
         if (scaled && r.layer == DrawLayer::Screen) {
             endScaledWorld();
             scaled = false;
         }
+        if (hidden_[i]) {
+            // Its tiles stay asked for, so they are here when what hides them goes.
+            if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
+            continue;
+        }
         switch (r.kind) {
-            case DrawKind::Picture: drawPicture(r, false); break;
-            case DrawKind::TiledPicture: drawPicture(r, true); break;
+            case DrawKind::Picture: drawPicture(r, false, true); break;
+            case DrawKind::TiledPicture: drawPicture(r, true, true); break;
             case DrawKind::Fill: painter_.fillRect(toSdl(r.rect), r.style.tint, r.style.blend); break;
             case DrawKind::Text: {
                 const DrawText& text = frame.texts[r.index];
@@ -48,8 +62,8 @@ void FrameRenderer::draw(const DrawFrame& frame) {
                 break;
             }
             case DrawKind::Particles:
-                for (uint32_t i = r.index; i < r.index + r.count; ++i) {
-                    const DrawDot& dot = frame.dots[i];
+                for (uint32_t d = r.index; d < r.index + r.count; ++d) {
+                    const DrawDot& dot = frame.dots[d];
                     painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, dot.color);
                 }
                 break;
@@ -60,17 +74,31 @@ void FrameRenderer::draw(const DrawFrame& frame) {
     if (scaled) endScaledWorld();
 }
 
-void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable) {
-    const SDL_FRect rect = toSdl(request.rect);
-    if (request.texture.empty()) return painter_.drawQuad(white(), rect, request.style);
-    const auto [rasterW, rasterH] = TextureCache::rasterSize(request, pixelsPerDrawingUnit(renderer_));
-    if (tileable && request.style.rotationDegrees == 0) {
-        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style);
-    }
-    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style);
+bool FrameRenderer::isCover(const DrawRequest& r) {
+    const QuadStyle& style = r.style;
+    if (r.kind != DrawKind::Picture || r.texture.empty() || style.rotationDegrees != 0 || style.flipX || style.flipY ||
+        style.tint.a < 1 || style.blend != BlendMode::Alpha || (style.fill != FillMethod::None && style.fillAmount < 1))
+        return false;
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(r, windowScale_);
+    // Only a picture already made: one still on its way is drawn, and covers from the next frame on.
+    return isOpaque(textures_.held(r.texture, rasterW, rasterH));
 }
 
-void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style) {
+void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable, bool shown) {
+    const SDL_FRect rect = toSdl(request.rect);
+    if (request.texture.empty()) return painter_.drawQuad(white(), rect, request.style);
+    const float scale = request.layer == DrawLayer::World ? worldScale_ : windowScale_;
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(request, scale);
+    if (tileable && request.style.rotationDegrees == 0) {
+        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style, shown);
+    }
+    if (!shown) return;
+    // A cover lands on whole pixels, so that it hides exactly the pixels the occlusion test counted on.
+    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style,
+                      request.layer == DrawLayer::Screen && isCover(request));
+}
+
+void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown) {
     const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
     if (!(perX > 0 && perY > 0)) return;
     // The raster pixels [first, last) that the drawing area covers along one axis, as tile indices.
@@ -89,6 +117,7 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     // A pan of up to a tile then finds its tiles made or under way.
     for (int row = firstRow - 1; row <= endRow; ++row)
         for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+    if (!shown) return;
     // The grid's lines on the target's whole pixels: neighbours share their edges exactly, and while the
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
     const SDL_FPoint scale = renderScale(renderer_);

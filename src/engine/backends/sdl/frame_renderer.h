@@ -2,6 +2,8 @@
 // Executes one frame's draw requests on an SDL_Renderer, in drawing coordinates the size of the frame's
 // screen (y down): world requests into a smaller picture when the render scale asks for one, screen
 // requests over it at full resolution.
+#include <vector>
+
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
@@ -21,9 +23,12 @@ public:
     TextRenderer& text() { return text_; }
 
 private:
-    void drawPicture(const DrawRequest& request, bool tileable);
+    // `shown` false: a hidden tiled picture only keeps its tiles asked for.
+    void drawPicture(const DrawRequest& request, bool tileable, bool shown);
     // An upright picture held in tiles: the tiles in view are drawn, the ring around them is prepared.
-    void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style);
+    void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown);
+    // A screen picture that paints every pixel of its rectangle opaque (see hiddenUnderCovers).
+    bool isCover(const DrawRequest& request);
     SDL_Texture* white();
     // Starts drawing the world into a smaller picture when the render scale asks for one; false if not.
     bool beginScaledWorld(float scale);
@@ -36,6 +41,8 @@ private:
     TextRenderer text_;
     TexturePtr white_;
     Vec2 screen_;
+    float windowScale_ = 1, worldScale_ = 1;  // pixels per drawing unit of the screen and world requests
+    std::vector<bool> hidden_;  // the frame's requests under a later opaque picture
     TexturePtr scaledWorld_;
     SDL_Point scaledSize_{0, 0};
 };

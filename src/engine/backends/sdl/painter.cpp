@@ -81,6 +81,30 @@ SDL_FPoint renderScale(SDL_Renderer* renderer) {
 
 float pixelsPerDrawingUnit(SDL_Renderer* renderer) { return renderScale(renderer).y; }
 
+bool hasOnlyOpaquePixels(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels) return false;
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+
+namespace {
+// The address marks a texture; it is never read through.
+char opaqueMark;
+}  // namespace
+
+void markOpaque(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureUserData(texture, &opaqueMark);
+}
+
+bool isOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
+
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadStyle& style, bool onWholePixels) {
     const SDL_FPoint scale = onWholePixels ? renderScale(renderer_) : SDL_FPoint{1, 1};
     const SDL_FRect rect = onWholePixels ? onPixelGrid(given, scale) : given;
@@ -115,6 +139,9 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
         }
         // Without a turn or a flip the software renderer blits straight onto the screen, with no temporary.
         if (!style.flipX && !style.flipY) {
+            // Opaque and untinted: the pixels are copied, not blended, and a scaled copy needs no temporary.
+            if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1} && isOpaque(texture))
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             return;
         }

@@ -11,6 +11,12 @@ float pixelsPerDrawingUnit(SDL_Renderer* renderer);
 // Real pixels per drawing unit along each axis.
 SDL_FPoint renderScale(SDL_Renderer* renderer);
 
+// Whether every pixel of the surface is fully opaque (a surface without alpha is).
+bool hasOnlyOpaquePixels(const SDL_Surface* surface);
+// A texture marked opaque replaces what lies under it, so an untinted copy of it needs no blending.
+void markOpaque(SDL_Texture* texture);
+bool isOpaque(SDL_Texture* texture);
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
