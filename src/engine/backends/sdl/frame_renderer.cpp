@@ -26,10 +26,14 @@ void FrameRenderer::draw(const DrawFrame& frame) {
     }
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
-    // What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
-    worldScale_ = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
-                      ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
-                      : windowScale_;
+    // The world gets a picture of its own at the render scale, or at the window's when its colour grade is
+    // worked out on its pixels; worldScale_ is what beginWorldPicture will set, for rasterising its pictures.
+    const auto firstScreen = std::find_if(frame.requests.begin(), frame.requests.end(),
+                                          [](const DrawRequest& r) { return r.layer == DrawLayer::Screen; });
+    const bool graded = firstScreen != frame.requests.end() && firstScreen->kind == DrawKind::ColorGrade;
+    const float pictureScale = frame.renderScale < 1 ? frame.renderScale : graded ? windowScale_ : 0;
+    const bool ownPicture = frame.hasWorld && pictureScale > 0 && screen_.y > 0;
+    worldScale_ = ownPicture ? float(std::max(1L, std::lround(screen_.y * pictureScale))) / screen_.y : windowScale_;
     textures_.beginFrame(frame, windowScale_, worldScale_);
     const SDL_FPoint windowPixels = renderScale(renderer_);
     hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
@@ -39,13 +43,14 @@ void FrameRenderer::draw(const DrawFrame& frame) {
     bool worldShown = false;
     for (std::size_t i = 0; i < frame.requests.size() && !worldShown; ++i)
         worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
-    bool scaled = frame.hasWorld && worldShown && beginScaledWorld(frame.renderScale);
-    if (frame.renderScale < 1 && !scaled) worldScale_ = windowScale_;
+    bool inWorldPicture = ownPicture && worldShown && beginWorldPicture(pictureScale);
+    if (!inWorldPicture) worldScale_ = windowScale_;
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
         const DrawRequest& r = frame.requests[i];
-        if (scaled && r.layer == DrawLayer::Screen) {
-            endScaledWorld();
-            scaled = false;
+        // The colour grade right after the world shades only the world: it is worked out in the world's picture.
+        if (inWorldPicture && r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade) {
+            endWorldPicture();
+            inWorldPicture = false;
         }
         if (hidden_[i]) {
             // Its tiles stay asked for, so they are here when what hides them goes.
@@ -71,7 +76,7 @@ void FrameRenderer::draw(const DrawFrame& frame) {
             case DrawKind::ColorGrade: painter_.drawColorGrade(frame.grades[r.index]); break;
         }
     }
-    if (scaled) endScaledWorld();
+    if (inWorldPicture) endWorldPicture();
 }
 
 bool FrameRenderer::isCover(const DrawRequest& r) {
@@ -148,30 +153,29 @@ SDL_Texture* FrameRenderer::white() {
     return white_.get();
 }
 
-bool FrameRenderer::beginScaledWorld(float scale) {
-    if (!(scale < 1)) return false;
+bool FrameRenderer::beginWorldPicture(float scale) {
     const SDL_Point size{std::max(1, int(std::lround(screen_.x * scale))), std::max(1, int(std::lround(screen_.y * scale)))};
-    if (!scaledWorld_ || size.x != scaledSize_.x || size.y != scaledSize_.y) {
-        scaledWorld_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        scaledSize_ = size;
-        if (!scaledWorld_) {
+    if (!worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y) {
+        worldPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        worldPictureSize_ = size;
+        if (!worldPicture_) {
             warnOnce(std::string("cannot draw the world at a lower render scale: ") + SDL_GetError());
             return false;
         }
     }
-    if (SDL_SetRenderTarget(renderer_, scaledWorld_.get()) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, worldPicture_.get()) != 0) return false;
     SDL_RenderSetScale(renderer_, float(size.x) / screen_.x, float(size.y) / screen_.y);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     return true;
 }
 
-void FrameRenderer::endScaledWorld() {
+void FrameRenderer::endWorldPicture() {
     // Back on the window, whose logical scaling SDL restores.
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_FRect whole{0, 0, screen_.x, screen_.y};
-    SDL_SetTextureBlendMode(scaledWorld_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, scaledWorld_.get(), nullptr, &whole);
+    SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, worldPicture_.get(), nullptr, &whole);
 }
 
 }  // namespace engine

@@ -212,6 +212,10 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     if (!drawable(rect)) return;
     SDL_Color c = toSdlColor(color);
+    // A fill that changes no pixel (a global light of black) still costs a pass over its rectangle.
+    const bool noChange = blend == BlendMode::Multiply ? (c.r & c.g & c.b & c.a) == 255
+                                                       : c.a == 0 || (blend == BlendMode::Additive && (c.r | c.g | c.b) == 0);
+    if (noChange) return;
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
@@ -229,6 +233,8 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
         if (!disc_) return;
     }
     Color lit{color.r * intensity, color.g * intensity, color.b * intensity, color.a};
+    const SDL_Color added = toSdlColor(lit);
+    if (added.a == 0 || (added.r | added.g | added.b) == 0) return;  // adds nothing
     setModulation(disc_.get(), lit, BlendMode::Additive);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
     SDL_RenderCopyF(renderer_, disc_.get(), nullptr, &dst);
@@ -259,14 +265,10 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
     shadeKey_ = key;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    const float halfW = width * 0.5f, halfH = height * 0.5f;
     for (int y = 0; y < height; ++y) {
         auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
-            // 0 at the centre, 1 at the corners; dark from about half way out.
-            float dx = (x + 0.5f - halfW) / halfW, dy = (y + 0.5f - halfH) / halfH;
-            float t = clamp01((std::sqrt((dx * dx + dy * dy) * 0.5f) - 0.45f) / 0.55f);
-            float keep = 1 - vignette * t * t * (3 - 2 * t);
+            const float keep = vignetteKeep(x, y, width, height, vignette);
             row[x] = SDL_MapRGBA(surface->format, toByte(factor.r * keep), toByte(factor.g * keep), toByte(factor.b * keep), 255);
         }
     }
@@ -276,21 +278,19 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
 }
 
 void Painter::drawColorGrade(const ColorGrade& grade) {
+    const GradeTerms terms = gradeTerms(grade);
+    if (gradePass_.apply(renderer_, terms)) return;
     SDL_FRect screen = screenRect();
-    if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
-    float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
-    const float dim = std::min(b, 1.0f), vignette = std::isfinite(grade.vignette) ? clamp01(grade.vignette) : 0.0f;
-    const Color factor{grade.tint.r * dim, grade.tint.g * dim, grade.tint.b * dim, 1};
-    if (!(factor == Color{1, 1, 1, 1}) || vignette > 0) {
+    if (terms.greyAlpha > 0) fillRect(screen, Color{0.5f, 0.5f, 0.5f, float(terms.greyAlpha) / 255});
+    if (!(terms.factor == Color{1, 1, 1, 1}) || terms.vignette > 0) {
         const float scale = pixelsPerDrawingUnit(renderer_);
         const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
-        if (SDL_Texture* overlay = shade(w, h, factor, vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
     }
-    if (b > 1) {
+    if (terms.gain > 0) {
         // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
-        Uint8 gain = toByte(b - 1);
-        SDL_SetRenderDrawColor(renderer_, gain, gain, gain, 0);
+        SDL_SetRenderDrawColor(renderer_, terms.gain, terms.gain, terms.gain, 0);
         SDL_RenderFillRectF(renderer_, &screen);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }

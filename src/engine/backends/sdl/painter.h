@@ -1,5 +1,6 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
 #include "engine/render/quad_style.h"
@@ -29,7 +30,7 @@ public:
     void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
     // A round dot with a soft rim, blended over what is drawn (particles).
     void drawDot(SDL_FPoint centre, float radius, Color color);
-    // Over the whole drawing area; draw it last.
+    // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels.
     void drawColorGrade(const ColorGrade& grade);
 
 private:
@@ -51,6 +52,7 @@ private:
         bool operator==(const ShadeKey&) const = default;
     } shadeKey_;
     SDL_Texture* shade(int width, int height, Color factor, float vignette);
+    ColorGradePass gradePass_;
 };
 
 }  // namespace engine
