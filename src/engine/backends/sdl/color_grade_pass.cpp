@@ -42,22 +42,25 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
             for (int x = 0; x < w; ++x) keep_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = toByte(vignetteKeep(x, y, w, h, terms.vignette));
         keepFor_ = key;
     }
-    // The grey fill as a table over one channel's values, the rest as multipliers in 1/256ths.
-    const unsigned a = terms.greyAlpha;
-    unsigned greyed[256];
-    for (unsigned c = 0; c < 256; ++c) greyed[c] = (128 * a + c * (255 - a)) / 255;
+    // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
+    // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
+    const float a = float(terms.greyAlpha) / 255, grey = 128 * a, kept = 1 - a;
     const float gain = 1 + float(terms.gain) / 255;
-    auto multiplier = [&](float f) { return unsigned(std::lround(std::clamp(f * gain, 0.0f, 2.0f) * 256)); };
-    const unsigned mr = multiplier(terms.factor.r), mg = multiplier(terms.factor.g), mb = multiplier(terms.factor.b);
-    const bool vignetted = terms.vignette > 0;
-    constexpr unsigned kScale = 255 * 256;
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const Uint32 p = pixels_[i];
-        const unsigned k = vignetted ? keep_[i] : 255;
-        const unsigned r = std::min(255u, (greyed[(p >> 16) & 0xFF] * mr * k + kScale / 2) / kScale);
-        const unsigned g = std::min(255u, (greyed[(p >> 8) & 0xFF] * mg * k + kScale / 2) / kScale);
-        const unsigned b = std::min(255u, (greyed[p & 0xFF] * mb * k + kScale / 2) / kScale);
-        pixels_[i] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    const float fr = terms.factor.r * gain / 255, fg = terms.factor.g * gain / 255, fb = terms.factor.b * gain / 255;
+    auto shade = [&](Uint32 p, float keep) {
+        auto channel = [&](int shift, float factor) {
+            const float c = float((p >> shift) & 0xFF);
+            return Uint32(std::min(255.0f, (c * kept + grey) * factor * keep + 0.5f)) << shift;
+        };
+        return (p & 0xFF000000u) | channel(16, fr) | channel(8, fg) | channel(0, fb);
+    };
+    Uint32* pixels = pixels_.data();
+    const std::size_t count = pixels_.size();
+    if (terms.vignette > 0) {
+        const Uint8* keep = keep_.data();
+        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], float(keep[i]));
+    } else {
+        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], 255.0f);
     }
     return SDL_UpdateTexture(target, nullptr, pixels_.data(), pitch) == 0;
 }

@@ -224,20 +224,35 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
 
 void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
     if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
-    if (!disc_) {
-        // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
-        disc_ = makeRadialTexture(renderer_, 128, 255, [](float d) {
-            float r = std::min(1.0f, d * std::sqrt(2.0f));
-            return (1 - r) * (1 - r);
-        });
-        if (!disc_) return;
-    }
     Color lit{color.r * intensity, color.g * intensity, color.b * intensity, color.a};
     const SDL_Color added = toSdlColor(lit);
     if (added.a == 0 || (added.r | added.g | added.b) == 0) return;  // adds nothing
-    setModulation(disc_.get(), lit, BlendMode::Additive);
+    // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
+    // into a temporary first, on every frame.
+    const SDL_FPoint scale = renderScale(renderer_);
+    const int side = int(std::lround(2 * radius * scale.y));
+    if (side < 1) return;
+    SDL_Texture* disc = discOfSide(std::min(side, kLargestDisc));
+    if (!disc) return;
+    setModulation(disc, lit, BlendMode::Additive);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    SDL_RenderCopyF(renderer_, disc_.get(), nullptr, &dst);
+    if (side <= kLargestDisc) {
+        const float left = std::round(dst.x * scale.x) / scale.x, top = std::round(dst.y * scale.y) / scale.y;
+        dst = forTruncation({left, top, float(side) / scale.x, float(side) / scale.y}, scale);
+    }
+    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+}
+
+SDL_Texture* Painter::discOfSide(int side) {
+    if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
+    // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.
+    if (discs_.size() >= kDiscSizesKept) discs_.clear();
+    // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
+    TexturePtr disc = makeRadialTexture(renderer_, side, 255, [](float d) {
+        float r = std::min(1.0f, d * std::sqrt(2.0f));
+        return (1 - r) * (1 - r);
+    });
+    return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
 }
 
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {

@@ -1,5 +1,8 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include <cstddef>
+#include <map>
+
 #include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
@@ -40,7 +43,11 @@ private:
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
-    TexturePtr disc_;
+    // Light discs by their side in pixels; a larger light is scaled from the largest.
+    SDL_Texture* discOfSide(int side);
+    static constexpr int kLargestDisc = 1024;
+    static constexpr std::size_t kDiscSizesKept = 8;
+    std::map<int, TexturePtr> discs_;
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
     // product, made again only when the grade or the size changes, and is laid over in one pass.
