@@ -25,7 +25,13 @@ float vignetteKeep(int x, int y, int width, int height, float vignette) {
     return 1 - vignette * t * t * (3 - 2 * t);
 }
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
+    if (!drawsInSoftware(renderer)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
     Uint32 format = 0;

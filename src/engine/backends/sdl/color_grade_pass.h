@@ -1,6 +1,7 @@
 #pragma once
 // A colour grade over a picture of ours (the world's), worked out on its pixels in one pass: SDL's software
-// blend passes cost several times more on a full screen (a grey fill, a multiply by the shade, a gain).
+// blend passes cost several times more on a full screen (a grey fill, a multiply by the shade, a gain). A GPU
+// blends them for next to nothing, and reading its pixels back would cost more: there the passes stay.
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,13 @@ GradeTerms gradeTerms(const ColorGrade& grade);
 // How much of the colour the vignette keeps at pixel (x, y) of a width x height picture, 0..1.
 float vignetteKeep(int x, int y, int width, int height, float vignette);
 
+// SDL's software renderer: its pictures are in memory, and reading them costs a copy.
+bool drawsInSoftware(SDL_Renderer* renderer);
+
 class ColorGradePass {
 public:
     // Grades the renderer's target texture in place; false (nothing changed) when the renderer draws on
-    // the window or the pixels cannot be read or written back.
+    // the window or on a GPU, or the pixels cannot be read or written back.
     bool apply(SDL_Renderer* renderer, const GradeTerms& terms);
 
 private:

@@ -27,10 +27,11 @@ void FrameRenderer::draw(const DrawFrame& frame) {
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
     // The world gets a picture of its own at the render scale, or at the window's when its colour grade is
-    // worked out on its pixels; worldScale_ is what beginWorldPicture will set, for rasterising its pictures.
+    // worked out on its pixels (in software); worldScale_ is what beginWorldPicture will set, for rasterising its pictures.
     const auto firstScreen = std::find_if(frame.requests.begin(), frame.requests.end(),
                                           [](const DrawRequest& r) { return r.layer == DrawLayer::Screen; });
-    const bool graded = firstScreen != frame.requests.end() && firstScreen->kind == DrawKind::ColorGrade;
+    const bool graded = firstScreen != frame.requests.end() && firstScreen->kind == DrawKind::ColorGrade &&
+                        drawsInSoftware(renderer_);
     const float pictureScale = frame.renderScale < 1 ? frame.renderScale : graded ? windowScale_ : 0;
     const bool ownPicture = frame.hasWorld && pictureScale > 0 && screen_.y > 0;
     worldScale_ = ownPicture ? float(std::max(1L, std::lround(screen_.y * pictureScale))) / screen_.y : windowScale_;
