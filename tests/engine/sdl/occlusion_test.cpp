@@ -81,6 +81,16 @@ TEST_F(OcclusionTest, CoversCountInWholePixelsAtTheScreensScale) {
     EXPECT_EQ(hidden(2), (std::vector<bool>{false, false}));
 }
 
+TEST_F(OcclusionTest, WhatLiesWhollyOffTheScreenIsHiddenWithoutACover) {
+    add(DrawKind::TiledPicture, DrawLayer::World, {-500, 20, 490, 40});
+    add(DrawKind::TiledPicture, DrawLayer::World, {-500, 20, 499, 40});  // its smoothing reaches the first column
+    add(DrawKind::Picture, DrawLayer::Screen, {201, 20, 10, 10});
+    add(DrawKind::Picture, DrawLayer::Screen, {50, 109, 10, 10}).style.rotationDegrees = 90;
+    add(DrawKind::Picture, DrawLayer::Screen, {50, 40, 10, 10});
+    frame.add(DrawKind::Text, DrawLayer::Screen, {300, 300, 10, 10});
+    EXPECT_EQ(hidden(), (std::vector<bool>{true, false, true, true, false, false}));
+}
+
 TEST_F(OcclusionTest, OnlyLargeAcceptedScreenPicturesCover) {
     add(DrawKind::Picture, DrawLayer::Screen, {50, 40, 10, 10});
     add(DrawKind::Picture, DrawLayer::Screen, {0, 0, 200, 100});                // not accepted
@@ -96,10 +106,11 @@ TEST_F(OcclusionTest, BrokenNumbersNeitherCoverNorOverflow) {
     add(DrawKind::Light, DrawLayer::World, {50, 50, std::numeric_limits<float>::infinity(), 0});
     cover({kNan, 0, 200, 100});
     cover({0, 0, -200, 100});
-    EXPECT_EQ(hidden(), (std::vector<bool>{false, false, false, false}));
+    // What lies wholly off the screen (or is turned inside out) shows nothing; a light of no finite size may
+    // reach anywhere, and a broken cover hides nothing.
+    EXPECT_EQ(hidden(), (std::vector<bool>{true, false, false, true}));
     cover({0, 0, 200, 100});
-    // What lies wholly off the screen draws nothing either way; a light of no finite size may reach anywhere.
-    EXPECT_EQ(hidden(), (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(hidden(), (std::vector<bool>{true, true, true, true, false}));
 }
 
 TEST(WholePixelsTest, EdgesRoundToTheNearestPixel) {

@@ -82,12 +82,10 @@ std::vector<bool> hiddenUnderCovers(const DrawFrame& frame, float pixelsPerUnitX
     std::vector<PixelBox> covers;
     for (std::size_t i = frame.requests.size(); i-- > 0;) {
         const DrawRequest& r = frame.requests[i];
-        if (!covers.empty()) {
-            const PixelBox reach = clampTo(reachOf(frame, r, s, screen), screen);
-            if (!reach.empty() && std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return c.contains(reach); })) {
-                hidden[i] = true;
-                continue;
-            }
+        const PixelBox reach = clampTo(reachOf(frame, r, s, screen), screen);
+        if (reach.empty() || std::any_of(covers.begin(), covers.end(), [&](const PixelBox& c) { return c.contains(reach); })) {
+            hidden[i] = true;
+            continue;
         }
         if (covers.size() < kMaxCovers && r.layer == DrawLayer::Screen && isCover(r)) {
             const PixelBox box = clampTo(wholePixelsOf(r.rect, s.x, s.y), screen);

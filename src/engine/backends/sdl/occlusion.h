@@ -1,6 +1,6 @@
 #pragma once
 // Which of a frame's draw requests are hidden under a later opaque picture (a full-screen story picture
-// over the world, a panel over its backdrop): drawing them would only be painted over.
+// over the world, a panel over its backdrop) or lie wholly off the screen: drawing them would show nothing.
 #include <functional>
 #include <vector>
 
@@ -20,8 +20,8 @@ struct PixelBox {
 // The pixels an upright picture drawn on whole pixels (see Painter::drawQuad) covers, at `pixelsPerUnit`.
 PixelBox wholePixelsOf(const DrawRect& rect, float pixelsPerUnitX, float pixelsPerUnitY);
 
-// One flag per request of `frame`: true when a later request that `isCover` accepts covers every pixel the
-// request could touch. `isCover` must only accept screen requests drawn opaque on whole pixels over their
+// One flag per request of `frame`: true when the request can touch no pixel of the screen, or a later
+// request that `isCover` accepts covers every pixel it could touch. `isCover` must only accept screen requests drawn opaque on whole pixels over their
 // whole rectangle. Pixels are the window's, at the screen layer's scale.
 std::vector<bool> hiddenUnderCovers(const DrawFrame& frame, float pixelsPerUnitX, float pixelsPerUnitY,
                                     const std::function<bool(const DrawRequest&)>& isCover);
