@@ -105,6 +105,40 @@ TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
     EXPECT_EQ(frame.textures().loads(), loads);
 }
 
+// While the next scene waits to go live its pictures and the tiles in its view are made, and the shown scene
+// keeps only what its last frame drew; the first frame of the next scene then makes no picture.
+TEST_F(FrameRendererTest, AWaitingScenesPicturesAndTilesInViewAreMadeBeforeItsFirstFrame) {
+    draw();
+    eng.find("Band")->setActive(false);
+    eng.step(1.0 / 60);
+    draw();
+    const std::size_t shownBefore = frame.textures().count();
+    auto load = eng.loadSceneAsync(0);
+    load->allowActivation = false;
+    eng.step(1.0 / 60);
+    Scene* next = eng.openingScene();
+    ASSERT_NE(next, nullptr);
+    for (const char* name : {"Mirrored", "Band", "Under"}) next->find(name)->setActive(false);
+    next->find("Plain")->transform().setLocalScale({120, 120, 1});  // held in tiles
+    FrameBuilder opening;
+    frame.prepareOpening(opening.buildOpening(eng, *next));
+    EXPECT_EQ(frame.textures().count(), shownBefore - 1) << "the band's picture, not drawn last frame, stays";
+    ASSERT_TRUE(sdl_testing::waitFor([&] {
+        frame.prepareOpening(opening.buildOpening(eng, *next));
+        return !frame.openingTextures()->preparing();
+    }));
+    const int made = frame.openingTextures()->loads();
+    EXPECT_GT(made, 0);
+    load->allowActivation = true;
+    eng.step(1.0 / 60);
+    ASSERT_EQ(&eng.activeScene(), next);
+    SurfacePtr f = draw();
+    EXPECT_EQ(frame.textures().loads(), made);
+    EXPECT_EQ(frame.openingTextures(), nullptr);
+    for (const auto& [p, expected] : std::vector<std::pair<SDL_Point, SDL_Color>>{{{25, 55}, kRed}, {{35, 55}, kGreen}, {{25, 65}, kBlue}})
+        EXPECT_TRUE(near(at(f.get(), p.x, p.y), expected)) << p.x << "," << p.y << ": " << describe(at(f.get(), p.x, p.y));
+}
+
 TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {
     SurfacePtr f = draw();
     EXPECT_TRUE(near(at(f.get(), 144, 10), kRed)) << describe(at(f.get(), 144, 10));

@@ -15,21 +15,54 @@ SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer) {}
+    : renderer_(renderer), painter_(renderer), textures_(std::make_unique<TextureCache>(renderer)), text_(renderer) {}
+
+// What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
+float FrameRenderer::worldScale(const DrawFrame& frame) const {
+    return frame.hasWorld && frame.renderScale < 1 && frame.screen.y > 0
+               ? float(std::max(1L, std::lround(frame.screen.y * frame.renderScale))) / frame.screen.y
+               : pixelsPerDrawingUnit(renderer_);
+}
+
+void FrameRenderer::prepareOpening(const DrawFrame& opening) {
+    if (opening.scene != openingScene_ || !opening_) {
+        // Two scenes' pictures at once would raise the peak: the shown one keeps only its loading screen.
+        textures_->dropUnusedByLastFrame();
+        opening_ = std::make_unique<TextureCache>(renderer_);
+        openingScene_ = opening.scene;
+    }
+    const float world = worldScale(opening);
+    opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
+    for (const DrawRequest& r : opening.requests) {
+        if (r.kind != DrawKind::TiledPicture || r.texture.empty() || r.style.rotationDegrees != 0) continue;
+        const auto [rasterW, rasterH] = TextureCache::rasterSize(r, world);
+        SvgTiles* tiles = opening_->tiles(r.texture, rasterW, rasterH);
+        if (!tiles) continue;
+        const TileSpan span = tilesInView(*tiles, toSdl(r.rect), r.style, opening.screen);
+        for (int row = span.first.y; row < span.end.y; ++row)
+            for (int column = span.first.x; column < span.end.x; ++column) opening_->prepareTile(*tiles, column, row);
+        tiles->start();
+        for (int row = span.first.y; row < span.end.y; ++row)
+            for (int column = span.first.x; column < span.end.x; ++column) opening_->adoptTileIfMade(*tiles, column, row);
+    }
+    opening_->adoptFinished();
+}
 
 void FrameRenderer::draw(const DrawFrame& frame) {
-    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out.
+    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out,
+    // and those got ready for it while it waited take their place.
     if (frame.scene != drawnScene_) {
-        if (drawnScene_) textures_.clear();
+        if (frame.scene == openingScene_ && opening_)
+            textures_ = std::move(opening_);
+        else if (drawnScene_)
+            textures_->clear();
+        opening_.reset();
+        openingScene_ = nullptr;
+        lastPlace_.clear();
         drawnScene_ = frame.scene;
     }
     screen_ = frame.screen;
-    const float windowScale = pixelsPerDrawingUnit(renderer_);
-    // What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
-    const float worldScale = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
-                                 ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
-                                 : windowScale;
-    textures_.beginFrame(frame, windowScale, worldScale);
+    textures_->beginFrame(frame, pixelsPerDrawingUnit(renderer_), worldScale(frame));
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     bool scaled = frame.hasWorld && beginScaledWorld(frame.renderScale);
@@ -65,14 +98,15 @@ void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable) {
     if (request.texture.empty()) return painter_.drawQuad(white(), rect, request.style);
     const auto [rasterW, rasterH] = TextureCache::rasterSize(request, pixelsPerDrawingUnit(renderer_));
     if (tileable && request.style.rotationDegrees == 0) {
-        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style);
+        if (SvgTiles* tiles = textures_->tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style);
     }
-    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style);
+    painter_.drawQuad(textures_->get(request.texture, rasterW, rasterH), rect, request.style);
 }
 
-void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style) {
+FrameRenderer::TileSpan FrameRenderer::tilesInView(const SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style,
+                                                  Vec2 screen) {
     const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
-    if (!(perX > 0 && perY > 0)) return;
+    if (!(perX > 0 && perY > 0)) return {};
     // The raster pixels [first, last) that the drawing area covers along one axis, as tile indices.
     auto span = [](float at, float per, float screen, int size, bool flipped) {
         float from = (0 - at) / per, to = (screen - at) / per;
@@ -82,13 +116,33 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
         const int last = std::clamp(int(std::ceil(to / float(side))), 0, count);
         return std::pair{first, last};
     };
-    const auto [firstColumn, endColumn] = span(rect.x, perX, screen_.x, tiles.width(), style.flipX);
-    const auto [firstRow, endRow] = span(rect.y, perY, screen_.y, tiles.height(), style.flipY);
+    const auto [firstColumn, endColumn] = span(rect.x, perX, screen.x, tiles.width(), style.flipX);
+    const auto [firstRow, endRow] = span(rect.y, perY, screen.y, tiles.height(), style.flipY);
+    return {{firstColumn, firstRow}, {endColumn, endRow}};
+}
+
+void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style) {
+    const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
+    if (!(perX > 0 && perY > 0)) return;
+    const TileSpan span = tilesInView(tiles, rect, style, screen_);
+    const int firstColumn = span.first.x, endColumn = span.end.x, firstRow = span.first.y, endRow = span.end.y;
     for (int row = firstRow; row < endRow; ++row)
-        for (int column = firstColumn; column < endColumn; ++column) textures_.prepareTile(tiles, column, row);
-    // A pan of up to a tile then finds its tiles made or under way.
-    for (int row = firstRow - 1; row <= endRow; ++row)
-        for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+        for (int column = firstColumn; column < endColumn; ++column) textures_->prepareTile(tiles, column, row);
+    // The tiles the view moves towards: a pan of up to a tile finds them made or under way. A view at rest
+    // holds none beyond its own, and those behind a pan go (TextureCache keeps tiles only while asked for).
+    const auto last = lastPlace_.find(&tiles);
+    if (last != lastPlace_.end()) {
+        // The picture moves against the view; a flipped picture's tiles run the other way.
+        auto ahead = [](float moved, bool flipped, int first, int end) {
+            const float towardsEnd = flipped ? moved : -moved;
+            return towardsEnd > 0 ? std::pair{first, end + 1} : towardsEnd < 0 ? std::pair{first - 1, end} : std::pair{first, end};
+        };
+        const auto [fromColumn, toColumn] = ahead(rect.x - last->second.x, style.flipX, firstColumn, endColumn);
+        const auto [fromRow, toRow] = ahead(rect.y - last->second.y, style.flipY, firstRow, endRow);
+        for (int row = fromRow; row < toRow; ++row)
+            for (int column = fromColumn; column < toColumn; ++column) textures_->prepareTile(tiles, column, row, false);
+    }
+    lastPlace_[&tiles] = rect;
     // The grid's lines on the target's whole pixels: neighbours share their edges exactly, and while the
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
     const SDL_FPoint scale = renderScale(renderer_);
@@ -101,7 +155,7 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
             const int x = style.flipX ? tiles.width() - cell.x - cell.w : cell.x;
             const int y = style.flipY ? tiles.height() - cell.y - cell.h : cell.y;
             const float left = lineX(x), right = lineX(x + cell.w), top = lineY(y), bottom = lineY(y + cell.h);
-            SDL_Texture* texture = textures_.tile(tiles, column, row);
+            SDL_Texture* texture = textures_->tile(tiles, column, row);
             const SDL_FRect shown{left / scale.x, top / scale.y, (right - left) / scale.x, (bottom - top) / scale.y};
             painter_.drawQuad(texture, shown, style, true);
         }

@@ -2,6 +2,9 @@
 // Executes one frame's draw requests on an SDL_Renderer, in drawing coordinates the size of the frame's
 // screen (y down): world requests into a smaller picture when the render scale asks for one, screen
 // requests over it at full resolution.
+#include <memory>
+#include <unordered_map>
+
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
@@ -16,14 +19,27 @@ public:
     explicit FrameRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawFrame& frame);
+    // Between frames, while a scene waits to go live: rasterises the pictures and the in-view tiles of its
+    // opening frame (FrameBuilder::buildOpening) into textures kept for its first drawn frame, as far as they
+    // are made; the shown scene keeps only what its last frame drew. Called again each frame of the wait.
+    void prepareOpening(const DrawFrame& opening);
 
-    TextureCache& textures() { return textures_; }
+    TextureCache& textures() { return *textures_; }
+    // The pictures got ready for the scene waiting to go live, if any.
+    const TextureCache* openingTextures() const { return opening_.get(); }
     TextRenderer& text() { return text_; }
 
 private:
     void drawPicture(const DrawRequest& request, bool tileable);
-    // An upright picture held in tiles: the tiles in view are drawn, the ring around them is prepared.
+    // An upright picture held in tiles: the tiles in view are drawn, those the view moves towards are prepared.
     void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style);
+    // The tiles a picture held in tiles covers on the screen: columns [first.x, end.x), rows [first.y, end.y).
+    struct TileSpan {
+        SDL_Point first, end;
+    };
+    static TileSpan tilesInView(const SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, Vec2 screen);
+    // The real pixels per drawing unit the frame's world requests are drawn at.
+    float worldScale(const DrawFrame& frame) const;
     SDL_Texture* white();
     // Starts drawing the world into a smaller picture when the render scale asks for one; false if not.
     bool beginScaledWorld(float scale);
@@ -32,7 +48,10 @@ private:
     SDL_Renderer* renderer_;
     const void* drawnScene_ = nullptr;  // whose pictures the cache holds
     Painter painter_;
-    TextureCache textures_;
+    std::unique_ptr<TextureCache> textures_;
+    const void* openingScene_ = nullptr;  // the scene waiting to go live whose pictures opening_ holds
+    std::unique_ptr<TextureCache> opening_;
+    std::unordered_map<const SvgTiles*, SDL_FRect> lastPlace_;  // where each tiled picture was last drawn
     TextRenderer text_;
     TexturePtr white_;
     Vec2 screen_;
