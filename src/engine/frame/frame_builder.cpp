@@ -46,7 +46,7 @@ const DrawFrame& FrameBuilder::buildOpening(Engine& engine, Scene& scene) {
     GameObject* tagged = scene.findWithTag("MainCamera");
     Camera* camera = tagged ? tagged->getComponent<Camera>() : nullptr;
     if (camera) {
-        camera->setScreenSize(screenOf(engine));
+        if (const Vec2 screen = screenOf(engine); screen.x > 0 && screen.y > 0) camera->setScreenSize(screen);
         for (const auto& root : scene.roots())
             if (auto* followed = root->getComponentInChildren<VirtualCamera>()) {
                 camera->follow(*followed);

@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/frame_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/input/input.h"
@@ -91,6 +94,34 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
     }
     // 2400 / 256 = 10 tiles a side; the 160 x 120 screen and its ring need a handful of them.
     EXPECT_LE(frame.textures().count(), 12u);
+}
+
+// A view at rest asks for no tile beyond its own; a pan asks for the column it moves towards.
+TEST_F(FrameRendererTest, TilesAreAskedForAheadOfAPanOnly) {
+    for (const char* name : {"Mirrored", "Band", "Under"}) eng.find(name)->setActive(false);
+    eng.find("Plain")->transform().setLocalScale({120, 120, 1});
+    eng.step(1.0 / 60);
+    draw();
+    draw();
+    const DrawFrame& built = builder.build(eng, false);
+    const auto picture = std::find_if(built.requests.begin(), built.requests.end(),
+                                      [](const DrawRequest& r) { return r.kind == DrawKind::TiledPicture; });
+    ASSERT_NE(picture, built.requests.end());
+    const SDL_Point raster = TextureCache::rasterSize(*picture, 1);
+    SvgTiles* tiles = frame.textures().tiles(picture->texture, raster.x, raster.y);
+    ASSERT_NE(tiles, nullptr);
+    // The column whose left edge lies just right of the screen's right edge.
+    const float perPixel = picture->rect.w / float(tiles->width());
+    const int rightOfView = int(std::ceil((float(kWidth) - picture->rect.x) / perPixel / float(SvgTiles::kTileSide)));
+    const int row = int((float(kHeight) / 2 - picture->rect.y) / perPixel / float(SvgTiles::kTileSide));
+    EXPECT_FALSE(tiles->pending(rightOfView, row)) << "at rest";
+    GameObject& camera = *eng.find("Main Camera");
+    Vec3 at = camera.transform().position();
+    at.x += 0.05f;  // the view moves right, less than a tile
+    camera.transform().setPosition(at);
+    eng.step(1.0 / 60);
+    draw();
+    EXPECT_TRUE(tiles->pending(rightOfView, row) || tiles->made(rightOfView, row)) << "ahead of the pan";
 }
 
 TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {

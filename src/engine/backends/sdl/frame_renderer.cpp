@@ -43,7 +43,7 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
             for (int column = span.first.x; column < span.end.x; ++column) opening_->prepareTile(*tiles, column, row);
         tiles->start();
         for (int row = span.first.y; row < span.end.y; ++row)
-            for (int column = span.first.x; column < span.end.x; ++column) opening_->adoptTileIfMade(*tiles, column, row);
+            for (int column = span.first.x; column < span.end.x; ++column) opening_->keepTileIfMade(*tiles, column, row);
     }
     opening_->adoptFinished();
 }
@@ -128,8 +128,12 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     const int firstColumn = span.first.x, endColumn = span.end.x, firstRow = span.first.y, endRow = span.end.y;
     for (int row = firstRow; row < endRow; ++row)
         for (int column = firstColumn; column < endColumn; ++column) textures_->prepareTile(tiles, column, row);
-    // The tiles the view moves towards: a pan of up to a tile finds them made or under way. A view at rest
-    // holds none beyond its own, and those behind a pan go (TextureCache keeps tiles only while asked for).
+    // The tiles the view moves towards are prepared: a pan of up to a tile finds them made or under way. A
+    // view at rest makes none beyond its own. Those made within kKeptAround tiles of the view stay (a pan
+    // that turns back finds them); farther ones go (TextureCache keeps a tile only while a frame asks for it).
+    for (int row = firstRow - kKeptAround; row < endRow + kKeptAround; ++row)
+        for (int column = firstColumn - kKeptAround; column < endColumn + kKeptAround; ++column)
+            textures_->keepTileIfMade(tiles, column, row);
     const auto last = lastPlace_.find(&tiles);
     if (last != lastPlace_.end()) {
         // The picture moves against the view; a flipped picture's tiles run the other way.

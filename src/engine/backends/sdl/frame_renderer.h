@@ -15,6 +15,8 @@ namespace engine {
 class FrameRenderer {
 public:
     static constexpr Color kBackground{0, 0, 0, 1};
+    // Tiles made within this many tiles of the view are kept; farther ones go.
+    static constexpr int kKeptAround = 2;
 
     explicit FrameRenderer(SDL_Renderer* renderer);
 

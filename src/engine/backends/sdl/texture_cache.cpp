@@ -119,8 +119,8 @@ bool TextureCache::preparing() const {
            std::any_of(tiled_.begin(), tiled_.end(), [](const auto& grid) { return grid.second->anyPending(); });
 }
 
-void TextureCache::adoptTileIfMade(SvgTiles& tiles, int column, int row) {
-    if (tiles.made(column, row) && !textures_.contains(tileKey(tiles, column, row))) tile(tiles, column, row);
+void TextureCache::keepTileIfMade(SvgTiles& tiles, int column, int row) {
+    if (!textures_.find(tileKey(tiles, column, row)) && tiles.made(column, row)) tile(tiles, column, row);
 }
 
 SvgTiles* TextureCache::tiles(const std::string& resourcePath, int shownWidth, int shownHeight) {

@@ -42,8 +42,9 @@ public:
     // Between frames (a scene waiting to go live): the pictures rasterised since become textures, so the
     // frame that draws them first has only to copy them.
     void adoptFinished();
-    // The tile becomes a texture if its band is rasterised; nothing waits.
-    void adoptTileIfMade(SvgTiles& tiles, int column, int row);
+    // Keeps the tile's texture through the next frame, made first from its raster if that is done; nothing
+    // waits and nothing is asked for.
+    void keepTileIfMade(SvgTiles& tiles, int column, int row);
     // Pictures or tiles asked for that are not textures yet.
     bool preparing() const;
     // Lets go of every picture the last frame did not draw.
