@@ -57,9 +57,12 @@ void Camera::onLateStep() {
     followScreen();
     if (!followed_ || !followed_->isActiveAndEnabled()) followed_ = engine().findObjectOfType<VirtualCamera>();
     VirtualCamera* v = followed_.get();
-    if (!v || !v->isActiveAndEnabled()) return;
-    transform().setPosition(v->viewPosition(aspect()));
-    orthographicSize = v->orthographicSize;
+    if (v && v->isActiveAndEnabled()) follow(*v);
+}
+
+void Camera::follow(VirtualCamera& camera) {
+    transform().setPosition(camera.viewPosition(aspect()));
+    orthographicSize = camera.orthographicSize;
 }
 
 }  // namespace engine

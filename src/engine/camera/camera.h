@@ -23,6 +23,9 @@ public:
     float aspect() const { return screen_.x / screen_.y; }
     Vec2 viewHalfExtents() const { return {orthographicSize * aspect(), orthographicSize}; }
 
+    // Takes the virtual camera's view and lens, as the late step does every frame.
+    void follow(VirtualCamera& camera);
+
     Vec3 screenToWorldPoint(Vec3 screen) const;
     Vec3 worldToScreenPoint(Vec3 world) const;
 

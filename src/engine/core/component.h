@@ -1,7 +1,8 @@
 #pragma once
 // The base of every behaviour placed on an object. Lifecycle, in order: wake (once, the first time its object
 // is shown), show, start (once, before its first step), step and late step every frame while shown, hide,
-// destroy. A subclass's override replaces the base class's step; it does not call it.
+// destroy. A subclass's override replaces the base class's step; it does not call it. A component that came
+// in a scene file also hears, before all of that, that its scene has been read.
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,10 @@ public:
     void cancelInvoke();
 
 protected:
+    // Once, when the scene file it came in has been read and built, before anything in the scene wakes:
+    // what the scene's opening view depends on can be set here, so that view is known while the scene waits
+    // to go live. Nothing is live yet, and the engine's lookups do not see this scene: use gameObject().scene().
+    virtual void onSceneRead() {}
     virtual void onWake() {}
     virtual void onShow() {}
     virtual void onStart() {}

@@ -298,22 +298,11 @@ void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameOb
     if (o.tag == tag) out.push_back(const_cast<GameObject*>(&o));
     for (auto& ch : o.children()) collectTagged(*ch, tag, out);
 }
-
-// Searched without a list: game code looks up the main camera on every tap.
-GameObject* firstTagged(const GameObject& o, std::string_view tag) {
-    if (!o.activeSelf()) return nullptr;
-    if (o.tag == tag) return const_cast<GameObject*>(&o);
-    for (auto& ch : o.children())
-        if (GameObject* found = firstTagged(*ch, tag)) return found;
-    return nullptr;
-}
 }  // namespace
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (auto& root : s->roots())
-            if (GameObject* found = firstTagged(*root, tag)) return found;
-    return nullptr;
+    if (GameObject* found = active_->findWithTag(tag)) return found;
+    return persistent_->findWithTag(tag);
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
@@ -548,7 +537,16 @@ std::unique_ptr<Scene> Engine::prepareScene(int buildIndex) {
     const std::string path = Assets::scenePath(buildIndex);
     auto scene = std::make_unique<Scene>(*this, buildIndex, path);
     loadSceneFile(Assets::fullPath(path + ".json"), *scene);
+    std::vector<Component*> all;
+    for (auto& root : scene->roots_) root->getComponentsInChildren<Component>(all, true);
+    for (Component* c : all) Lifecycle::guarded(*c, "scene read", [&] { c->onSceneRead(); });
     return scene;
+}
+
+Scene* Engine::openingScene() const {
+    for (const PendingLoad& p : pendingLoads_)
+        if (p.stage == 2) return p.prepared.get();
+    return nullptr;
 }
 
 void Engine::activate(std::unique_ptr<Scene> scene) {

@@ -83,6 +83,9 @@ public:
     // Switches at the end of this frame.
     void loadScene(int buildIndex);
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
+    // The scene a load has read and built that waits for its moment to go live, or null: its opening view
+    // can be got ready meanwhile. Not live: nothing in it has woken.
+    Scene* openingScene() const;
     void markPersistent(GameObject& root);
     // Called after a scene went live (every object shown, starts queued).
     std::function<void(Scene&)> onSceneLoaded;

@@ -36,6 +36,23 @@ GameObject* Scene::find(std::string_view path) const {
     return nullptr;
 }
 
+namespace {
+// Searched without a list: game code looks up the main camera on every tap.
+GameObject* firstTagged(const GameObject& o, std::string_view tag) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.tag == tag) return const_cast<GameObject*>(&o);
+    for (auto& ch : o.children())
+        if (GameObject* found = firstTagged(*ch, tag)) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (auto& root : roots_)
+        if (GameObject* found = firstTagged(*root, tag)) return found;
+    return nullptr;
+}
+
 void setSceneRecursive(GameObject& object, Scene* scene) {
     object.scene_ = scene;
     for (auto& ch : object.children_) setSceneRecursive(*ch, scene);

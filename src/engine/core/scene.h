@@ -25,6 +25,8 @@ public:
     std::unique_ptr<GameObject> release(GameObject& root);
     // "Root/Child", from the root objects' names; inactive objects count.
     GameObject* find(std::string_view path) const;
+    // The first object with the tag whose own and whose parents' active flags are set, live or not.
+    GameObject* findWithTag(std::string_view tag) const;
 
     // Start order per component type name: lower starts first; types not listed use their registered order.
     std::map<std::string, int, std::less<>> startOrder;

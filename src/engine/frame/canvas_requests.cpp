@@ -69,10 +69,11 @@ void CanvasRequests::addTree(const GameObject& object, Color tint) {
     }
     const auto* image = object.getComponent<Image>();
     const auto* text = object.getComponent<Text>();
-    if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled())) {
+    // The object is active: enabled is enough, in a live scene and in one waiting to go live alike.
+    if ((image && image->enabled()) || (text && text->enabled())) {
         if (std::optional<Placed> at = place(object)) {
-            if (image && image->isActiveAndEnabled()) addImage(*image, swapped ? *swapped : image->sprite, *at, tint);
-            if (text && text->isActiveAndEnabled()) addText(*text, *at, tint);
+            if (image && image->enabled()) addImage(*image, swapped ? *swapped : image->sprite, *at, tint);
+            if (text && text->enabled()) addText(*text, *at, tint);
         }
     }
     for (const auto& child : object.children()) addTree(*child, tint);

@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/light2d.h"
@@ -35,21 +36,39 @@ Vec2 screenOf(Engine& engine) {
 }  // namespace
 
 const DrawFrame& FrameBuilder::build(Engine& engine, bool withCursor) {
+    compose(engine, engine.activeScene(), Camera::main(engine));
+    addImmediateButtons(engine);
+    if (withCursor) addCursor(engine);
+    return frame_;
+}
+
+const DrawFrame& FrameBuilder::buildOpening(Engine& engine, Scene& scene) {
+    GameObject* tagged = scene.findWithTag("MainCamera");
+    Camera* camera = tagged ? tagged->getComponent<Camera>() : nullptr;
+    if (camera) {
+        if (const Vec2 screen = screenOf(engine); screen.x > 0 && screen.y > 0) camera->setScreenSize(screen);
+        for (const auto& root : scene.roots())
+            if (auto* followed = root->getComponentInChildren<VirtualCamera>()) {
+                camera->follow(*followed);
+                break;
+            }
+    }
+    return compose(engine, scene, camera);
+}
+
+const DrawFrame& FrameBuilder::compose(Engine& engine, Scene& scene, const Camera* camera) {
     frame_.clear();
-    frame_.scene = &engine.activeScene();
+    frame_.scene = &scene;
     frame_.screen = screenOf(engine);
     frame_.renderScale = RenderSettings::renderScale();
-    collect(engine);
-    const Camera* camera = Camera::main(engine);
-    if (camera) addWorld(engine, *camera);
+    collect(scene, engine.persistentScene());
+    if (camera) addWorld(*camera);
     if (const ColorGrade* grade = volume_ ? volume_->grade() : nullptr) {
         frame_.add(DrawKind::ColorGrade, DrawLayer::Screen, {}).index = uint32_t(frame_.grades.size());
         frame_.grades.push_back(*grade);
     }
     const CanvasRequests::WorldToDrawing none = [](Vec2) { return std::optional<Vec2>(); };
     for (Canvas* canvas : screenCanvases_) canvases_.add(*canvas, frame_.screen, none, DrawLayer::Screen, frame_);
-    addImmediateButtons(engine);
-    if (withCursor) addCursor(engine);
     return frame_;
 }
 
@@ -66,22 +85,24 @@ std::optional<LabelLayout> FrameBuilder::layoutLabel(Engine& engine, const Text&
     return canvases_.layoutLabel(text, frame_.screen, toDrawing(Camera::main(engine)), measure);
 }
 
-void FrameBuilder::collect(Engine& engine) {
+void FrameBuilder::collect(const Scene& scene, const Scene& persistent) {
     worldCanvases_.clear();
     screenCanvases_.clear();
     lights_.clear();
     particles_.clear();
     volume_ = nullptr;
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
-        for (const auto& root : scene->roots()) visit(*root);
+    scenes_ = {&scene, &persistent};
+    for (const Scene* drawn : scenes_)
+        for (const auto& root : drawn->roots()) visit(*root);
     sortByOrder(worldCanvases_);
     sortByOrder(screenCanvases_);
 }
 
 void FrameBuilder::visit(const GameObject& object) {
     if (!object.activeInHierarchy()) return;
+    // Enabled is enough: what is active in a live scene is shown, and a scene waiting to go live shows it first.
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
+        if (!component->enabled()) continue;
         if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
             if (&canvas->rootCanvas() != canvas) continue;
             (canvas->renderMode == CanvasRenderMode::WorldSpace ? worldCanvases_ : screenCanvases_).push_back(canvas);
@@ -96,9 +117,9 @@ void FrameBuilder::visit(const GameObject& object) {
     for (const auto& child : object.children()) visit(*child);
 }
 
-void FrameBuilder::addWorld(Engine& engine, const Camera& camera) {
+void FrameBuilder::addWorld(const Camera& camera) {
     frame_.hasWorld = true;
-    drawList_.collect(engine);
+    drawList_.collect({scenes_[0], scenes_[1]});
     addSprites(camera);
     addParticles(camera);
     const CanvasRequests::WorldToDrawing world = toDrawing(&camera);

@@ -7,10 +7,12 @@
 
 namespace engine {
 
-void DrawList::collect(Engine& engine) {
+void DrawList::collect(Engine& engine) { collect({&engine.activeScene(), &engine.persistentScene()}); }
+
+void DrawList::collect(std::initializer_list<const Scene*> scenes) {
     items_.clear();
     next_ = 0;
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+    for (const Scene* scene : scenes)
         for (auto& root : scene->roots()) visit(*root);
     // (sortingOrder, hierarchyOrder) is unique per item, so the unstable sort gives one order and needs no buffer.
     std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

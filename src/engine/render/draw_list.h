@@ -5,6 +5,7 @@
 // from frame to frame, so collecting allocates only when it grows.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class Scene;
 class Sprite;
 class SpriteRenderer;
 
@@ -32,6 +34,8 @@ struct DrawItem {
 class DrawList {
 public:
     void collect(Engine& engine);
+    // The sprites of these scenes, live or not, in this order.
+    void collect(std::initializer_list<const Scene*> scenes);
     const std::vector<DrawItem>& items() const { return items_; }
 
 private:

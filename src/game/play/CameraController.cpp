@@ -26,11 +26,20 @@ C* onTagged(engine::Engine& e, const char* tag) {
     return c;
 }
 
+// Where every stage's view opens, whatever its file says.
+void placeAtOpening(engine::VirtualCamera& camera) { camera.transform().setPosition({0, 0, -10}); }
+
 float savedScrollSpeed() {
     return DataSaveManager::instance ? DataSaveManager::instance->stageData.scrollSpeed : 1.0f;
 }
 
 }  // namespace
+
+// The start places the view again; placed already, the opening view is known while the stage waits to go live.
+void CameraController::onSceneRead() {
+    engine::GameObject* o = gameObject().scene() ? gameObject().scene()->findWithTag("VirtualCamera") : nullptr;
+    if (auto* camera = o ? o->getComponent<engine::VirtualCamera>() : nullptr) placeAtOpening(*camera);
+}
 
 void CameraController::onWake() {
     Instance = this;
@@ -44,7 +53,7 @@ void CameraController::onStart() {
     mainCamera = onTagged<engine::Camera>(e, "MainCamera");
     virtualCamera = onTagged<engine::VirtualCamera>(e, "VirtualCamera");
     if (virtualCamera) {
-        virtualCamera->transform().setPosition({0, 0, -10});
+        placeAtOpening(*virtualCamera);
         confiner = virtualCamera->getComponent<engine::CameraConfiner>();
     }
     boundCollider2D = onTagged<engine::PolygonCollider2D>(e, "BG");

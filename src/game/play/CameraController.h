@@ -29,6 +29,7 @@ public:
     engine::Vec2 glideVelocity() const { return inertiaVelocity; }
 
 protected:
+    void onSceneRead() override;
     void onWake() override;
     void onStart() override;
     void onStep() override;

@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/frame_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/input/input.h"
@@ -121,6 +124,34 @@ TEST_F(FrameRendererTest, AnOpaquePanelOverTheScreenHidesTheWorldUntilItGoes) {
         EXPECT_TRUE(near(at(back.get(), p.x, p.y), at(world.get(), p.x, p.y), 0)) << p.x << "," << p.y;
 }
 
+// A view at rest asks for no tile beyond its own; a pan asks for the column it moves towards.
+TEST_F(FrameRendererTest, TilesAreAskedForAheadOfAPanOnly) {
+    for (const char* name : {"Mirrored", "Band", "Under"}) eng.find(name)->setActive(false);
+    eng.find("Plain")->transform().setLocalScale({120, 120, 1});
+    eng.step(1.0 / 60);
+    draw();
+    draw();
+    const DrawFrame& built = builder.build(eng, false);
+    const auto picture = std::find_if(built.requests.begin(), built.requests.end(),
+                                      [](const DrawRequest& r) { return r.kind == DrawKind::TiledPicture; });
+    ASSERT_NE(picture, built.requests.end());
+    const SDL_Point raster = TextureCache::rasterSize(*picture, 1);
+    SvgTiles* tiles = frame.textures().tiles(picture->texture, raster.x, raster.y);
+    ASSERT_NE(tiles, nullptr);
+    // The column whose left edge lies just right of the screen's right edge.
+    const float perPixel = picture->rect.w / float(tiles->width());
+    const int rightOfView = int(std::ceil((float(kWidth) - picture->rect.x) / perPixel / float(SvgTiles::kTileSide)));
+    const int row = int((float(kHeight) / 2 - picture->rect.y) / perPixel / float(SvgTiles::kTileSide));
+    EXPECT_FALSE(tiles->pending(rightOfView, row)) << "at rest";
+    GameObject& camera = *eng.find("Main Camera");
+    Vec3 at = camera.transform().position();
+    at.x += 0.05f;  // the view moves right, less than a tile
+    camera.transform().setPosition(at);
+    eng.step(1.0 / 60);
+    draw();
+    EXPECT_TRUE(tiles->pending(rightOfView, row) || tiles->made(rightOfView, row)) << "ahead of the pan";
+}
+
 TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
     draw();
     ASSERT_GT(frame.textures().count(), 0u);
@@ -131,6 +162,40 @@ TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
     draw();
     EXPECT_EQ(frame.textures().count(), 0u);
     EXPECT_EQ(frame.textures().loads(), loads);
+}
+
+// While the next scene waits to go live its pictures and the tiles in its view are made, and the shown scene
+// keeps only what its last frame drew; the first frame of the next scene then makes no picture.
+TEST_F(FrameRendererTest, AWaitingScenesPicturesAndTilesInViewAreMadeBeforeItsFirstFrame) {
+    draw();
+    eng.find("Band")->setActive(false);
+    eng.step(1.0 / 60);
+    draw();
+    const std::size_t shownBefore = frame.textures().count();
+    auto load = eng.loadSceneAsync(0);
+    load->allowActivation = false;
+    eng.step(1.0 / 60);
+    Scene* next = eng.openingScene();
+    ASSERT_NE(next, nullptr);
+    for (const char* name : {"Mirrored", "Band", "Under"}) next->find(name)->setActive(false);
+    next->find("Plain")->transform().setLocalScale({120, 120, 1});  // held in tiles
+    FrameBuilder opening;
+    frame.prepareOpening(opening.buildOpening(eng, *next));
+    EXPECT_EQ(frame.textures().count(), shownBefore - 1) << "the band's picture, not drawn last frame, stays";
+    ASSERT_TRUE(sdl_testing::waitFor([&] {
+        frame.prepareOpening(opening.buildOpening(eng, *next));
+        return !frame.openingTextures()->preparing();
+    }));
+    const int made = frame.openingTextures()->loads();
+    EXPECT_GT(made, 0);
+    load->allowActivation = true;
+    eng.step(1.0 / 60);
+    ASSERT_EQ(&eng.activeScene(), next);
+    SurfacePtr f = draw();
+    EXPECT_EQ(frame.textures().loads(), made);
+    EXPECT_EQ(frame.openingTextures(), nullptr);
+    for (const auto& [p, expected] : std::vector<std::pair<SDL_Point, SDL_Color>>{{{25, 55}, kRed}, {{35, 55}, kGreen}, {{25, 65}, kBlue}})
+        EXPECT_TRUE(near(at(f.get(), p.x, p.y), expected)) << p.x << "," << p.y << ": " << describe(at(f.get(), p.x, p.y));
 }
 
 TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {

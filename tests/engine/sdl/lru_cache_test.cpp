@@ -38,4 +38,35 @@ TEST(LruCacheTest, TheNewestValueStaysEvenAloneOverBudget) {
     EXPECT_EQ(cache.find("huge"), nullptr);
 }
 
+TEST(LruCacheTest, OnlyTheValuesUsedSinceTheNewRoundStay) {
+    LruCache<int> cache(100);
+    cache.insert("old", 1, 10);
+    cache.insert("used", 2, 10);
+    cache.newRound();
+    ASSERT_NE(cache.find("used"), nullptr);
+    cache.insert("new", 3, 10);
+    cache.dropUnusedThisRound();
+    EXPECT_EQ(cache.find("old"), nullptr);
+    EXPECT_NE(cache.find("used"), nullptr);
+    EXPECT_NE(cache.find("new"), nullptr);
+    EXPECT_EQ(cache.bytes(), 20u);
+    cache.newRound();
+    cache.dropUnusedThisRound();
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(LruCacheTest, AValueKeptWhileUsedGoesAfterARoundWithoutAUseAndOthersStay) {
+    LruCache<int> cache(100);
+    cache.insert("picture", 1, 10);
+    cache.insert("seen tile", 2, 10, true);
+    cache.insert("passed tile", 3, 10, true);
+    cache.newRound();
+    ASSERT_NE(cache.find("seen tile"), nullptr);
+    cache.dropUnusedWhileUsed();
+    EXPECT_NE(cache.find("picture"), nullptr);
+    EXPECT_NE(cache.find("seen tile"), nullptr);
+    EXPECT_EQ(cache.find("passed tile"), nullptr);
+    EXPECT_EQ(cache.bytes(), 20u);
+}
+
 }  // namespace

@@ -16,26 +16,64 @@ SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer) {}
+    : renderer_(renderer), painter_(renderer), textures_(std::make_unique<TextureCache>(renderer)), text_(renderer) {}
 
-void FrameRenderer::draw(const DrawFrame& frame) {
-    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out.
-    if (frame.scene != drawnScene_) {
-        if (drawnScene_) textures_.clear();
-        drawnScene_ = frame.scene;
-    }
-    screen_ = frame.screen;
-    windowScale_ = pixelsPerDrawingUnit(renderer_);
-    // The world gets a picture of its own at the render scale, or at the window's when its colour grade is
-    // worked out on its pixels (in software); worldScale_ is what beginWorldPicture will set, for rasterising its pictures.
+// The world gets a picture of its own at the render scale, or at the window's when its colour grade is
+// worked out on its pixels (in software).
+FrameRenderer::WorldPicture FrameRenderer::worldPictureOf(const DrawFrame& frame) const {
+    const float window = pixelsPerDrawingUnit(renderer_);
     const auto firstScreen = std::find_if(frame.requests.begin(), frame.requests.end(),
                                           [](const DrawRequest& r) { return r.layer == DrawLayer::Screen; });
     const bool graded = firstScreen != frame.requests.end() && firstScreen->kind == DrawKind::ColorGrade &&
                         drawsInSoftware(renderer_);
-    const float pictureScale = frame.renderScale < 1 ? frame.renderScale : graded ? windowScale_ : 0;
-    const bool ownPicture = frame.hasWorld && pictureScale > 0 && screen_.y > 0;
-    worldScale_ = ownPicture ? float(std::max(1L, std::lround(screen_.y * pictureScale))) / screen_.y : windowScale_;
-    textures_.beginFrame(frame, windowScale_, worldScale_);
+    const float pictureScale = frame.renderScale < 1 ? frame.renderScale : graded ? window : 0;
+    if (!(frame.hasWorld && pictureScale > 0 && frame.screen.y > 0)) return {0, window};
+    return {pictureScale, float(std::max(1L, std::lround(frame.screen.y * pictureScale))) / frame.screen.y};
+}
+
+void FrameRenderer::prepareOpening(const DrawFrame& opening) {
+    if (opening.scene != openingScene_ || !opening_) {
+        // Two scenes' pictures at once would raise the peak: the shown one keeps only its loading screen.
+        textures_->dropUnusedByLastFrame();
+        opening_ = std::make_unique<TextureCache>(renderer_);
+        openingScene_ = opening.scene;
+    }
+    const float world = worldPictureOf(opening).scale;
+    opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
+    for (const DrawRequest& r : opening.requests) {
+        if (r.kind != DrawKind::TiledPicture || r.texture.empty() || r.style.rotationDegrees != 0) continue;
+        const auto [rasterW, rasterH] = TextureCache::rasterSize(r, world);
+        SvgTiles* tiles = opening_->tiles(r.texture, rasterW, rasterH);
+        if (!tiles) continue;
+        const TileSpan span = tilesInView(*tiles, toSdl(r.rect), r.style, opening.screen);
+        for (int row = span.first.y; row < span.end.y; ++row)
+            for (int column = span.first.x; column < span.end.x; ++column) opening_->prepareTile(*tiles, column, row);
+        tiles->start();
+        for (int row = span.first.y; row < span.end.y; ++row)
+            for (int column = span.first.x; column < span.end.x; ++column) opening_->keepTileIfMade(*tiles, column, row);
+    }
+    opening_->adoptFinished();
+}
+
+void FrameRenderer::draw(const DrawFrame& frame) {
+    // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out,
+    // and those got ready for it while it waited take their place.
+    if (frame.scene != drawnScene_) {
+        if (frame.scene == openingScene_ && opening_)
+            textures_ = std::move(opening_);
+        else if (drawnScene_)
+            textures_->clear();
+        opening_.reset();
+        openingScene_ = nullptr;
+        lastPlace_.clear();
+        drawnScene_ = frame.scene;
+    }
+    screen_ = frame.screen;
+    windowScale_ = pixelsPerDrawingUnit(renderer_);
+    const auto [pictureScale, worldScale] = worldPictureOf(frame);
+    const bool ownPicture = pictureScale > 0;
+    worldScale_ = worldScale;  // what beginWorldPicture will set, for rasterising the world's pictures
+    textures_->beginFrame(frame, windowScale_, worldScale_);
     const SDL_FPoint windowPixels = renderScale(renderer_);
     hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -87,7 +125,7 @@ bool FrameRenderer::isCover(const DrawRequest& r) {
         return false;
     const auto [rasterW, rasterH] = TextureCache::rasterSize(r, windowScale_);
     // Only a picture already made: one still on its way is drawn, and covers from the next frame on.
-    return isOpaque(textures_.held(r.texture, rasterW, rasterH));
+    return isOpaque(textures_->held(r.texture, rasterW, rasterH));
 }
 
 void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable, bool shown) {
@@ -96,17 +134,18 @@ void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable, bool 
     const float scale = request.layer == DrawLayer::World ? worldScale_ : windowScale_;
     const auto [rasterW, rasterH] = TextureCache::rasterSize(request, scale);
     if (tileable && request.style.rotationDegrees == 0) {
-        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style, shown);
+        if (SvgTiles* tiles = textures_->tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style, shown);
     }
     if (!shown) return;
     // A cover lands on whole pixels, so that it hides exactly the pixels the occlusion test counted on.
-    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style,
+    painter_.drawQuad(textures_->get(request.texture, rasterW, rasterH), rect, request.style,
                       request.layer == DrawLayer::Screen && isCover(request));
 }
 
-void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown) {
+FrameRenderer::TileSpan FrameRenderer::tilesInView(const SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style,
+                                                  Vec2 screen) {
     const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
-    if (!(perX > 0 && perY > 0)) return;
+    if (!(perX > 0 && perY > 0)) return {};
     // The raster pixels [first, last) that the drawing area covers along one axis, as tile indices.
     auto span = [](float at, float per, float screen, int size, bool flipped) {
         float from = (0 - at) / per, to = (screen - at) / per;
@@ -116,13 +155,37 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
         const int last = std::clamp(int(std::ceil(to / float(side))), 0, count);
         return std::pair{first, last};
     };
-    const auto [firstColumn, endColumn] = span(rect.x, perX, screen_.x, tiles.width(), style.flipX);
-    const auto [firstRow, endRow] = span(rect.y, perY, screen_.y, tiles.height(), style.flipY);
+    const auto [firstColumn, endColumn] = span(rect.x, perX, screen.x, tiles.width(), style.flipX);
+    const auto [firstRow, endRow] = span(rect.y, perY, screen.y, tiles.height(), style.flipY);
+    return {{firstColumn, firstRow}, {endColumn, endRow}};
+}
+
+void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown) {
+    const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
+    if (!(perX > 0 && perY > 0)) return;
+    const TileSpan span = tilesInView(tiles, rect, style, screen_);
+    const int firstColumn = span.first.x, endColumn = span.end.x, firstRow = span.first.y, endRow = span.end.y;
     for (int row = firstRow; row < endRow; ++row)
-        for (int column = firstColumn; column < endColumn; ++column) textures_.prepareTile(tiles, column, row);
-    // A pan of up to a tile then finds its tiles made or under way.
-    for (int row = firstRow - 1; row <= endRow; ++row)
-        for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+        for (int column = firstColumn; column < endColumn; ++column) textures_->prepareTile(tiles, column, row);
+    // The tiles the view moves towards are prepared: a pan of up to a tile finds them made or under way. A
+    // view at rest makes none beyond its own. Those made within kKeptAround tiles of the view stay (a pan
+    // that turns back finds them); farther ones go (TextureCache keeps a tile only while a frame asks for it).
+    for (int row = firstRow - kKeptAround; row < endRow + kKeptAround; ++row)
+        for (int column = firstColumn - kKeptAround; column < endColumn + kKeptAround; ++column)
+            textures_->keepTileIfMade(tiles, column, row);
+    const auto last = lastPlace_.find(&tiles);
+    if (last != lastPlace_.end()) {
+        // The picture moves against the view; a flipped picture's tiles run the other way.
+        auto ahead = [](float moved, bool flipped, int first, int end) {
+            const float towardsEnd = flipped ? moved : -moved;
+            return towardsEnd > 0 ? std::pair{first, end + 1} : towardsEnd < 0 ? std::pair{first - 1, end} : std::pair{first, end};
+        };
+        const auto [fromColumn, toColumn] = ahead(rect.x - last->second.x, style.flipX, firstColumn, endColumn);
+        const auto [fromRow, toRow] = ahead(rect.y - last->second.y, style.flipY, firstRow, endRow);
+        for (int row = fromRow; row < toRow; ++row)
+            for (int column = fromColumn; column < toColumn; ++column) textures_->prepareTile(tiles, column, row, false);
+    }
+    lastPlace_[&tiles] = rect;
     if (!shown) return;
     // The grid's lines on the target's whole pixels: neighbours share their edges exactly, and while the
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
@@ -136,7 +199,7 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
             const int x = style.flipX ? tiles.width() - cell.x - cell.w : cell.x;
             const int y = style.flipY ? tiles.height() - cell.y - cell.h : cell.y;
             const float left = lineX(x), right = lineX(x + cell.w), top = lineY(y), bottom = lineY(y + cell.h);
-            SDL_Texture* texture = textures_.tile(tiles, column, row);
+            SDL_Texture* texture = textures_->tile(tiles, column, row);
             const SDL_FRect shown{left / scale.x, top / scale.y, (right - left) / scale.x, (bottom - top) / scale.y};
             painter_.drawQuad(texture, shown, style, true);
         }

@@ -3,6 +3,8 @@
 // screen (y down): world requests into a picture of their own when the render scale asks for a smaller one
 // or a colour grade follows them, screen requests over it at full resolution. What a later opaque picture
 // hides is not drawn.
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backends/sdl/painter.h"
@@ -15,19 +17,38 @@ namespace engine {
 class FrameRenderer {
 public:
     static constexpr Color kBackground{0, 0, 0, 1};
+    // Tiles made within this many tiles of the view are kept; farther ones go.
+    static constexpr int kKeptAround = 2;
 
     explicit FrameRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawFrame& frame);
+    // Between frames, while a scene waits to go live: rasterises the pictures and the in-view tiles of its
+    // opening frame (FrameBuilder::buildOpening) into textures kept for its first drawn frame, as far as they
+    // are made; the shown scene keeps only what its last frame drew. Called again each frame of the wait.
+    void prepareOpening(const DrawFrame& opening);
 
-    TextureCache& textures() { return textures_; }
+    TextureCache& textures() { return *textures_; }
+    // The pictures got ready for the scene waiting to go live, if any.
+    const TextureCache* openingTextures() const { return opening_.get(); }
     TextRenderer& text() { return text_; }
 
 private:
     // `shown` false: a hidden tiled picture only keeps its tiles asked for.
     void drawPicture(const DrawRequest& request, bool tileable, bool shown);
-    // An upright picture held in tiles: the tiles in view are drawn, the ring around them is prepared.
+    // An upright picture held in tiles: the tiles in view are drawn, those the view moves towards are prepared.
     void drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown);
+    // The tiles a picture held in tiles covers on the screen: columns [first.x, end.x), rows [first.y, end.y).
+    struct TileSpan {
+        SDL_Point first, end;
+    };
+    static TileSpan tilesInView(const SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, Vec2 screen);
+    // The world's own picture: its size against the drawing area's (0: none, drawn on the window) and the
+    // real pixels per drawing unit the world's requests are drawn at.
+    struct WorldPicture {
+        float pictureScale, scale;
+    };
+    WorldPicture worldPictureOf(const DrawFrame& frame) const;
     // A screen picture that paints every pixel of its rectangle opaque (see hiddenUnderCovers).
     bool isCover(const DrawRequest& request);
     SDL_Texture* white();
@@ -39,7 +60,10 @@ private:
     SDL_Renderer* renderer_;
     const void* drawnScene_ = nullptr;  // whose pictures the cache holds
     Painter painter_;
-    TextureCache textures_;
+    std::unique_ptr<TextureCache> textures_;
+    const void* openingScene_ = nullptr;  // the scene waiting to go live whose pictures opening_ holds
+    std::unique_ptr<TextureCache> opening_;
+    std::unordered_map<const SvgTiles*, SDL_FRect> lastPlace_;  // where each tiled picture was last drawn
     TextRenderer text_;
     TexturePtr white_;
     Vec2 screen_;

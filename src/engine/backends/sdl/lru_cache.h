@@ -19,12 +19,27 @@ public:
         auto it = byKey_.find(key);
         if (it == byKey_.end()) return nullptr;
         entries_.splice(entries_.begin(), entries_, it->second);
+        it->second->round = round_;
         return &it->second->value;
     }
+    // Uses are counted in rounds (a frame's): the values not used since the last new round go.
+    void newRound() { ++round_; }
+    void dropUnusedThisRound() {
+        while (!entries_.empty() && entries_.back().round != round_) erase(std::prev(entries_.end()));
+    }
+    // The values inserted `whileUsed` that were not used this round go; the rest stay.
+    void dropUnusedWhileUsed() {
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            auto next = std::next(it);
+            if (it->whileUsed && it->round != round_) erase(it);
+            it = next;
+        }
+    }
     bool contains(const std::string& key) const { return byKey_.count(key) > 0; }  // leaves the order as it is
-    Value& insert(const std::string& key, Value value, std::size_t bytes) {
+    // `whileUsed`: the value goes as soon as a round passes without a use (see dropUnusedWhileUsed).
+    Value& insert(const std::string& key, Value value, std::size_t bytes, bool whileUsed = false) {
         if (auto it = byKey_.find(key); it != byKey_.end()) erase(it->second);
-        entries_.push_front({key, std::move(value), bytes});
+        entries_.push_front({key, std::move(value), bytes, round_, whileUsed});
         byKey_[key] = entries_.begin();
         bytes_ += bytes;
         while (bytes_ > maxBytes_ && entries_.size() > 1) erase(std::prev(entries_.end()));
@@ -43,6 +58,8 @@ private:
         std::string key;
         Value value;
         std::size_t bytes;
+        unsigned round;
+        bool whileUsed;
     };
     void erase(typename std::list<Entry>::iterator it) {
         bytes_ -= it->bytes;
@@ -52,6 +69,7 @@ private:
 
     std::size_t maxBytes_;
     std::size_t bytes_ = 0;
+    unsigned round_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, typename std::list<Entry>::iterator> byKey_;
 };

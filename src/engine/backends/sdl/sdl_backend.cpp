@@ -145,6 +145,12 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 // costs its game logic only, not a full redraw every frame.
 void SdlBackend::draw(Engine& engine) {
     shown_ = &engine;
+    drawIfChanged(engine);
+    // The screen stays as it is while the next scene waits (its loading screen): its pictures get ready meanwhile.
+    if (Scene* next = engine.openingScene()) frame_->prepareOpening(openingBuilder_.buildOpening(engine, *next));
+}
+
+void SdlBackend::drawIfChanged(Engine& engine) {
     drawCursor_ = cursor_.apply(cursorPicture(engine));
     const DrawFrame& frame = builder_.build(engine, drawCursor_);
     const uint64_t signature = frameSignature(frame);

@@ -54,10 +54,13 @@ private:
     void updateScreen(Engine& engine);
     void applySettings(Application& application);
     void syncClipboard(Application& application, bool systemChanged);
+    // Draws and shows the engine's frame unless it would look exactly like the one on screen.
+    void drawIfChanged(Engine& engine);
 
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlWindow> window_;
     FrameBuilder builder_;
+    FrameBuilder openingBuilder_;  // the scene waiting to go live
     std::unique_ptr<FrameRenderer> frame_;
     SdlInput input_;
     FramePacer pacer_{kDefaultFrameRate};

@@ -163,14 +163,20 @@ SDL_Rect SvgTiles::tileRect(int column, int row) const {
     return {x, y, std::min(kTileSide, width_ - x), std::min(kTileSide, height_ - y)};
 }
 
-void SvgTiles::prepare(int column, int row) {
+void SvgTiles::prepare(int column, int row, bool inView) {
     if (column < 0 || row < 0 || column >= columns() || row >= rows()) return;
     if (!wanted_.insert({column, row}).second || work_.count({column, row})) return;
     asked_.push_back({column, row});
+    if (!inView) askedAround_.insert({column, row});
 }
 
 bool SvgTiles::pending(int column, int row) const {
     return work_.count({column, row}) || std::find(asked_.begin(), asked_.end(), Cell{column, row}) != asked_.end();
+}
+
+bool SvgTiles::made(int column, int row) const {
+    const auto it = work_.find({column, row});
+    return it != work_.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void SvgTiles::forgetUnasked() {
@@ -189,22 +195,26 @@ void SvgTiles::forgetUnasked() {
     wanted_.clear();
 }
 
-// A frame asks for the tiles in view before those around it: bands start in the order of their first tile.
+// A frame asks for the tiles in view before those around it: bands start in the order of their first tile,
+// each of tiles in view only or around it only.
 void SvgTiles::start() {
     std::set<Cell> asked(asked_.begin(), asked_.end());
     for (const Cell& cell : asked_) {
         if (!asked.count(cell)) continue;  // already in a band
         const int row = cell.second;
+        const bool around = askedAround_.count(cell) > 0;
+        auto joins = [&](int column) { return asked.count({column, row}) && askedAround_.count({column, row}) == (around ? 1u : 0u); };
         int first = cell.first, end = cell.first + 1;
-        while (end - first < kBandTiles && asked.count({first - 1, row})) --first;
-        while (end - first < kBandTiles && asked.count({end, row})) ++end;
+        while (end - first < kBandTiles && joins(first - 1)) --first;
+        while (end - first < kBandTiles && joins(end)) ++end;
         for (int column = first; column < end; ++column) asked.erase({column, row});
-        startBand(row, first, end);
+        startBand(row, first, end, !around);
     }
     asked_.clear();
+    askedAround_.clear();
 }
 
-void SvgTiles::startBand(int row, int firstColumn, int endColumn) {
+void SvgTiles::startBand(int row, int firstColumn, int endColumn, bool inView) {
     const SDL_Rect first = tileRect(firstColumn, row), last = tileRect(endColumn - 1, row);
     const SDL_Rect area{first.x, first.y, last.x + last.w - first.x, first.h};
     std::vector<Cell> cells;
@@ -229,8 +239,8 @@ void SvgTiles::startBand(int row, int firstColumn, int endColumn) {
         return made;
     });
     const std::shared_future<std::shared_ptr<Band>> band = task->get_future().share();
-    // Ahead of the frame's other pictures, in the order asked for: a background is drawn first.
-    workers().run([task] { (*task)(); }, true);
+    // In view: ahead of the frame's other pictures, in the order asked for, as a background is drawn first.
+    workers().run([task] { (*task)(); }, inView);
     for (const Cell& cell : cells) work_.emplace(cell, band);
 }
 

@@ -48,12 +48,17 @@ public:
     SDL_Rect tileRect(int column, int row) const;
 
     // Asks for the tile unless it is made or under way; what was asked for starts on the workers, in bands,
-    // at the next start() or take().
-    void prepare(int column, int row);
+    // at the next start() or take(). A tile in view goes ahead of every other picture; one only around the view
+    // (wanted by a pan) waits behind the pictures a frame needs now.
+    void prepare(int column, int row, bool inView = true);
     void start();
     // The tile's pixels, waiting for its band; hands them over once. Null when rasterising failed.
     SurfacePtr take(int column, int row);
     bool pending(int column, int row) const;
+    // Tiles asked for or under way that were not taken yet.
+    bool anyPending() const { return !asked_.empty() || !work_.empty(); }
+    // Its band is rasterised and the tile not taken yet: take() would not wait.
+    bool made(int column, int row) const;
     // Called between frames: frees the tiles made or under way for cells no prepare() asked for since the last
     // call, once made, so a view that moved on leaves no pixels behind outside the picture budget.
     void forgetUnasked();
@@ -68,13 +73,14 @@ private:
     SvgTiles(std::string svg, SvgViewBox box, int width, int height)
         : svg_(std::move(svg)), box_(box), width_(width), height_(height) {}
     SDL_Surface* rasterise(SDL_Rect area) const;
-    void startBand(int row, int firstColumn, int endColumn);
+    void startBand(int row, int firstColumn, int endColumn, bool inView);
 
     std::string svg_;
     SvgViewBox box_;
     int width_, height_;
     int parsed_ = 0;
     std::vector<Cell> asked_;  // since the last start(), in the order first asked for
+    std::set<Cell> askedAround_;  // those of them only around the view
     std::set<Cell> wanted_;  // since the last forgetUnasked()
     std::map<Cell, std::shared_future<std::shared_ptr<Band>>> work_;
 };

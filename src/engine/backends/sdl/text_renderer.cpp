@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/text/text_wrap.h"
@@ -10,19 +9,12 @@
 namespace engine {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, const std::string& fontPath, int faceIndex, std::size_t maxCachedBytes)
-    : renderer_(renderer), face_(faceIndex), runs_(maxCachedBytes) {
+    : renderer_(renderer), fontData_(fontPath), face_(faceIndex), runs_(maxCachedBytes) {
     if (TTF_Init() != 0) {
         log().error("cannot start SDL_ttf: {}", TTF_GetError());
         return;
     }
     ttfStarted_ = true;
-    // Read once and shared by every size: the CJK font is several megabytes.
-    std::ifstream in(fontPath, std::ios::binary | std::ios::ate);
-    if (in && in.tellg() > 0) {
-        fontData_.resize(std::size_t(in.tellg()));
-        in.seekg(0);
-        if (!in.read(fontData_.data(), std::streamsize(fontData_.size()))) fontData_.clear();
-    }
     if (fontData_.empty()) log().error("cannot read font {}: text will not be drawn", fontPath);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/lru_cache.h"
+#include "engine/backends/sdl/mapped_file.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_style.h"
@@ -53,7 +54,7 @@ private:
     float rasterScale() const;
 
     SDL_Renderer* renderer_;
-    std::vector<char> fontData_;
+    MappedFile fontData_;  // shared by every size
     int face_;
     int renders_ = 0;
     bool ttfStarted_ = false;

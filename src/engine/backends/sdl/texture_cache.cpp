@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/backends/sdl/painter.h"
 #include "engine/core/assets.h"
@@ -53,6 +55,10 @@ SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, 
     if (failed_.count(resourcePath)) return nullptr;
     const Ask ask = askFor(resourcePath, shownWidth, shownHeight);
     if (TexturePtr* cached = textures_.find(ask.key)) return cached->get();
+    return store(ask);
+}
+
+SDL_Texture* TextureCache::store(const Ask& ask) {
     TexturePtr texture = load(ask);
     if (!texture) return nullptr;
     int tw = 0, th = 0;
@@ -66,6 +72,9 @@ SDL_Texture* TextureCache::held(const std::string& resourcePath, int shownWidth,
 }
 
 void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
+    // Tiles the last frame neither drew nor prepared are behind the view: their memory goes now.
+    textures_.dropUnusedWhileUsed();
+    textures_.newRound();
     for (auto& [key, grid] : tiled_) grid->forgetUnasked();
     for (const DrawRequest& r : frame.requests) {
         if ((r.kind != DrawKind::Picture && r.kind != DrawKind::TiledPicture) || r.texture.empty()) continue;
@@ -90,18 +99,34 @@ void TextureCache::startPrefetches() {
         toPrefetch_.pop_front();
         auto task = std::make_shared<std::packaged_task<SurfacePtr()>>(
             [path = ask.resourcePath, w = ask.width, h = ask.height] { return loadSurface(path, w, h); });
-        prefetching_.emplace(ask.key, std::pair{task->get_future(), bytes});
+        prefetching_.emplace(ask.key, Prefetch{task->get_future(), bytes, ask});
         prefetchingBytes_ += bytes;
         runOnPictureWorkers([task] { (*task)(); });
     }
 }
 
 void TextureCache::dropPrefetches() {
-    for (auto& [key, work] : prefetching_) work.first.wait();
+    for (auto& [key, work] : prefetching_) work.raster.wait();
     prefetching_.clear();
     prefetchingBytes_ = 0;
     toPrefetch_.clear();
     prefetchAsked_.clear();
+}
+
+void TextureCache::adoptFinished() {
+    std::vector<Ask> finished;
+    for (const auto& [key, work] : prefetching_)
+        if (work.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finished.push_back(work.ask);
+    for (const Ask& ask : finished) store(ask);
+}
+
+bool TextureCache::preparing() const {
+    return !toPrefetch_.empty() || !prefetching_.empty() ||
+           std::any_of(tiled_.begin(), tiled_.end(), [](const auto& grid) { return grid.second->anyPending(); });
+}
+
+void TextureCache::keepTileIfMade(SvgTiles& tiles, int column, int row) {
+    if (!textures_.find(tileKey(tiles, column, row)) && tiles.made(column, row)) tile(tiles, column, row);
 }
 
 SvgTiles* TextureCache::tiles(const std::string& resourcePath, int shownWidth, int shownHeight) {
@@ -125,8 +150,8 @@ std::string TextureCache::tileKey(const SvgTiles& tiles, int column, int row) co
     return (it != tiledKey_.end() ? it->second : std::string()) + '#' + std::to_string(column) + ',' + std::to_string(row);
 }
 
-void TextureCache::prepareTile(SvgTiles& tiles, int column, int row) {
-    if (!textures_.find(tileKey(tiles, column, row))) tiles.prepare(column, row);
+void TextureCache::prepareTile(SvgTiles& tiles, int column, int row, bool inView) {
+    if (!textures_.find(tileKey(tiles, column, row))) tiles.prepare(column, row, inView);
 }
 
 SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
@@ -140,7 +165,7 @@ SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
         return nullptr;
     }
     const std::size_t bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
-    return textures_.insert(key, std::move(texture), bytes).get();
+    return textures_.insert(key, std::move(texture), bytes, true).get();
 }
 
 SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width, int height) {
@@ -156,8 +181,8 @@ SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width,
 TexturePtr TextureCache::load(const Ask& ask) {
     SurfacePtr surface;
     if (auto it = prefetching_.find(ask.key); it != prefetching_.end()) {
-        surface = it->second.first.get();
-        prefetchingBytes_ -= it->second.second;
+        surface = it->second.raster.get();
+        prefetchingBytes_ -= it->second.bytes;
         prefetching_.erase(it);
         prefetchAsked_.erase(ask.key);
         startPrefetches();

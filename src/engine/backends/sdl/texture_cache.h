@@ -41,14 +41,24 @@ public:
     // scales are those the frame's screen and world requests are drawn at.
     void beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     static constexpr std::size_t kPrefetchBytes = std::size_t(6) << 20;
+    // Between frames (a scene waiting to go live): the pictures rasterised since become textures, so the
+    // frame that draws them first has only to copy them.
+    void adoptFinished();
+    // Keeps the tile's texture through the next frame, made first from its raster if that is done; nothing
+    // waits and nothing is asked for.
+    void keepTileIfMade(SvgTiles& tiles, int column, int row);
+    // Pictures or tiles asked for that are not textures yet.
+    bool preparing() const;
+    // Lets go of every picture the last frame did not draw.
+    void dropUnusedByLastFrame() { textures_.dropUnusedThisRound(); }
 
     // An SVG shown larger than kTiledAbove on a side is held in tiles (see SvgTiles): its tile grid, else null.
     SvgTiles* tiles(const std::string& resourcePath, int shownWidth, int shownHeight);
     // One tile of that grid as a texture, made on first use and kept under the same budget as the rest. The
     // tiles prepared since the last call start on the workers first.
     SDL_Texture* tile(SvgTiles& tiles, int column, int row);
-    // Starts rasterising the tile on a worker unless its texture is here or under way.
-    void prepareTile(SvgTiles& tiles, int column, int row);
+    // Asks for the tile (see SvgTiles::prepare) unless its texture is here or under way.
+    void prepareTile(SvgTiles& tiles, int column, int row, bool inView = true);
 
     std::size_t bytes() const { return textures_.bytes(); }
     std::size_t count() const { return textures_.size(); }
@@ -71,6 +81,8 @@ private:
     // The raster an SVG shown at that size gets (0 x 0 for other pictures and the picture's own size), and its key.
     static Ask askFor(const std::string& resourcePath, int shownWidth, int shownHeight);
     TexturePtr load(const Ask& ask);
+    // Loads the picture (or takes its finished prefetch) and keeps it.
+    SDL_Texture* store(const Ask& ask);
     TexturePtr toTexture(SDL_Surface* surface);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
     void startPrefetches();
@@ -84,7 +96,12 @@ private:
     std::unordered_map<const SvgTiles*, std::string> tiledKey_;
     std::deque<Ask> toPrefetch_;
     std::unordered_set<std::string> prefetchAsked_;  // waiting in toPrefetch_ or under way
-    std::unordered_map<std::string, std::pair<std::future<SurfacePtr>, std::size_t>> prefetching_;  // and its bytes
+    struct Prefetch {
+        std::future<SurfacePtr> raster;
+        std::size_t bytes;
+        Ask ask;
+    };
+    std::unordered_map<std::string, Prefetch> prefetching_;
     std::size_t prefetchingBytes_ = 0;
 };
 
