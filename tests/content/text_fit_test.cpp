@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
+#include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {
