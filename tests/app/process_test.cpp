@@ -87,12 +87,15 @@ TEST_F(ProcessTest, EveryWayOfEndingHasItsDocumentedExitCodeAndAMessage) {
         int code;
         const char* says;  // on stderr; nullptr: nothing to check
     };
+    std::ofstream(dir_ / "one-frame.txt") << "frames 1\n";
+    const std::string oneFrame = headless() + " --script '" + (dir_ / "one-frame.txt").string() + "'";
     const std::vector<Case> cases = {
         {headless() + " --script '" + dir_.string() + "'", 2, "is a folder, not a file"},
         {headless() + " --script '" + (dir_ / "none.txt").string() + "'", 2, "cannot open script"},
         {"--no-such-option", 2, "--no-such-option"},
         {"--scene -1", 2, "--scene: Value -1 not in range 0 to 2147483647"},
-        {"--dt nan", 2, "--dt: Value nan is not a positive number of seconds"},
+        // With a one-frame script, so a build that takes the step ends at once instead of running on.
+        {oneFrame + " --dt nan", 2, "--dt: Value nan is not a positive number of seconds"},
         {"--dt 1e400", 2, "--dt: Value 1e400 is not a positive number of seconds"},
         {"--dt 0", 2, "--dt: Value 0 is not a positive number of seconds"},
         {"--help", 0, nullptr},

@@ -158,6 +158,7 @@ TEST_F(ScriptDriverTest, PointsOffTheScreenAreRefusedWithTheLine) {
     };
     const std::vector<Case> cases = {
         {"tap 1000 0", "lies at screen point"},
+        {"tap-object FarAway", "world point (100, 0) lies at screen point"},
         {"drag 100 200 " + w + " 260", "the drag touches screen point"},
         {"drag -1 200 100 200", "the drag touches screen point (-1, 200)"},
         {"drag 100 200 100 " + h + ".5", "the drag touches"},

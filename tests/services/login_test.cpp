@@ -51,7 +51,7 @@ TEST_P(SdkLogin, LoginGivesTheAccountOrNothingAndLogsWhichWithoutSecrets) {
     if (account) {
         EXPECT_EQ(account->unionId, "desktop-player-0001");
     }
-    EXPECT_EQ(log.text().find(ServiceIdentifiers::load(true).clientToken), std::string::npos);
+    EXPECT_EQ(log.text().find(ServiceIdentifiers::load().clientToken), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,7 +174,7 @@ TEST_F(TitleLogin, TheSuccessTextFollowsTheLanguageAndNoSecretReachesTheSaveFile
     click("Canvas/Login/Button");
     play("frames 3\n");
     EXPECT_EQ(tips(), "Login successful");
-    const ServiceIdentifiers ids = ServiceIdentifiers::load(true);
+    const ServiceIdentifiers ids = ServiceIdentifiers::load();
     const std::string saved = engine::readTextFile(dir_ / "ThereIsNoSaveFileHere.json");
     EXPECT_EQ(saved.find(ids.clientToken), std::string::npos);
     EXPECT_EQ(saved.find(ids.clientId), std::string::npos);

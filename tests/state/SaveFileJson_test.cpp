@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -207,7 +208,11 @@ TEST_F(LenientReadTest, BadValuesTakeInitialValuesAndAreLogged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restartLog();
-        c.check(parseSaveFileText(c.json));
+        // A throw here would hide the cases after it: each case stands alone.
+        std::optional<DataList> read;
+        EXPECT_NO_THROW(read = parseSaveFileText(c.json));
+        if (!read) continue;
+        c.check(*read);
         if (c.logPart) {
             EXPECT_TRUE(logged(c.logPart));
         } else {

@@ -1,8 +1,10 @@
 #include "engine/base/json_lenient.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -58,6 +60,9 @@ Json parseJsonTextKeepingValues(std::string_view text, std::vector<JsonTextNote>
     std::string kept;
     kept.reserve(text.size());
     std::vector<Frame> frames;
+    // After each value put in place of an unreadable one: where it ends in `kept` and in `text`, so that a
+    // parse error's place can be given in the text as written.
+    std::vector<std::pair<std::size_t, std::size_t>> shifts;
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -74,6 +79,7 @@ Json parseJsonTextKeepingValues(std::string_view text, std::vector<JsonTextNote>
                     f.key = "?";
                     notes.push_back({pathOf(frames), "is a key that is not valid UTF-8 text; ignored"});
                     kept += "\"\\ufffd\"";
+                    shifts.emplace_back(kept.size(), i);
                     continue;
                 }
                 f.key = Json::parse(token).get<std::string>();
@@ -84,6 +90,7 @@ Json parseJsonTextKeepingValues(std::string_view text, std::vector<JsonTextNote>
             } else {
                 notes.push_back({pathOf(frames), "is a string that is not valid UTF-8 text; read as null"});
                 kept += "null";
+                shifts.emplace_back(kept.size(), i);
             }
             continue;
         }
@@ -97,6 +104,7 @@ Json parseJsonTextKeepingValues(std::string_view text, std::vector<JsonTextNote>
             } else {
                 notes.push_back({pathOf(frames), "is a number too large to read; read as null"});
                 kept += "null";
+                shifts.emplace_back(kept.size(), i);
             }
             continue;
         }
@@ -114,7 +122,15 @@ Json parseJsonTextKeepingValues(std::string_view text, std::vector<JsonTextNote>
         ++i;
     }
     kept += text.substr(i);
-    return parseJsonText(kept);
+    try {
+        return parseJsonText(kept);
+    } catch (const JsonTextError& e) {
+        if (!e.byte()) throw;
+        std::size_t byte = *e.byte();
+        auto shift = std::find_if(shifts.rbegin(), shifts.rend(), [&](const auto& s) { return s.first < byte; });
+        if (shift != shifts.rend()) byte = byte - shift->first + shift->second;
+        throw JsonTextError(e.what(), byte);
+    }
 }
 
 }  // namespace engine

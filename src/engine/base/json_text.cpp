@@ -1,5 +1,6 @@
 #include "engine/base/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <string>
@@ -32,9 +33,21 @@ Json parseJsonText(std::string_view text, DuplicateKeys duplicates) {
     };
     try {
         return Json::parse(text, check);
-    } catch (const Json::exception& e) {  // parse errors, and numbers too large for any type
-        throw JsonTextError(e.what());
+    } catch (const Json::parse_error& e) {
+        throw JsonTextError(e.what(), e.byte);
+    } catch (const Json::exception& e) {  // numbers too large for any type
+        throw JsonTextError(e.what(), std::nullopt);
     }
+}
+
+std::string JsonTextError::withoutText(std::string_view text) const {
+    if (!fromParser_) return what();
+    if (!byte_ || *byte_ == 0) return "not valid JSON";
+    const std::string_view before = text.substr(0, std::min(*byte_ - 1, text.size()));
+    const std::size_t lineStart = before.rfind('\n') + 1;  // npos + 1 is 0
+    const auto line = std::count(before.begin(), before.end(), '\n') + 1;
+    return "not valid JSON at line " + std::to_string(line) + ", column " +
+           std::to_string(before.size() - lineStart + 1);
 }
 
 double shortestDouble(float value) {

@@ -113,6 +113,9 @@ public:
                 if (const FieldLimits* limits = fieldLimits(*info, key); limits && !limits->admits(value.get<double>()))
                     ctx_.fail(limits->what, value);
             }
+            ctx_.field.clear();
+            for (const TypeInfo* t = info; t; t = t->baseInfo())
+                if (t->check) t->check(*p.component, ctx_);
         }
         ctx_.objectPath.clear();
         ctx_.field.clear();

@@ -43,6 +43,9 @@ struct TypeInfo {
     int startOrder = 0;
     std::vector<FieldInfo> ownFields;
     std::vector<MethodInfo> ownMethods;
+    // Run by the loader once a placed component's fields are all set, for a fault no one field shows (a
+    // key its texts file lacks); fails through the context.
+    std::function<void(const Component&, LoadContext&)> check;
 
     // Own and inherited, base class first.
     const std::vector<FieldInfo>& fields() const;
@@ -93,6 +96,10 @@ public:
             [member](const Component& from, Component& to, const CloneMap& map) {
                 FieldCodec<U>::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
             }});
+        return *this;
+    }
+    TypeBuilder& check(void (*fn)(const T&, LoadContext&)) {
+        info_.check = [fn](const Component& c, LoadContext& ctx) { fn(static_cast<const T&>(c), ctx); };
         return *this;
     }
     template <class C>

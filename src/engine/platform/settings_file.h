@@ -1,8 +1,9 @@
 #pragma once
-// The desktop stand-ins read their behaviour from small JSON files. Each key stands alone: a repeated key,
-// a value of the wrong type or out of range is logged naming the file and the key, and that setting keeps
-// its default while the others are read. A missing or unreadable file logs why and gives the defaults, so a
-// broken settings file never stops the game.
+// The config files (the desktop stand-ins' behaviour, the service identifiers) are small JSON objects. Each
+// key stands alone: a repeated key, a value of the wrong type or out of range is logged naming the file and
+// the key, and that setting keeps its default while the others are read. A missing or unreadable file logs
+// why and gives the defaults, so a broken config file never stops the game. No log line quotes a value or
+// the text around a fault: the service identifiers hold a secret.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,6 +38,13 @@ public:
             if (j->is_number()) value = j->get<T>();
             else complain(key, "a number", j->type_name());
         }
+    }
+
+    // For a key the file must hold: its absence is logged too.
+    template <class T>
+    void readRequired(const char* key, T& value) const {
+        if (find(key)) read(key, value);
+        else log().warn("{}: \"{}\" is missing; using its default", file_, key);
     }
 
     void read(const char* key, double& seconds, FieldLimits limits) const {
@@ -75,11 +83,16 @@ template <class Settings, class Apply>
 Settings readSettingsFile(const std::filesystem::path& file, std::string_view what, Apply apply) {
     Settings s;
     Json j;
+    std::string text;
     try {
+        text = readTextFile(file);
         std::vector<JsonTextNote> notes;
-        j = parseJsonTextKeepingValues(readTextFile(file), notes);
+        j = parseJsonTextKeepingValues(text, notes);
         for (const JsonTextNote& note : notes) log().warn("{} {}: \"{}\" {}", what, file.string(), note.path, note.what);
         if (!j.is_object()) throw std::runtime_error(std::string("it holds ") + j.type_name() + ", not an object");
+    } catch (const JsonTextError& e) {
+        log().warn("{} {}: {}; using the defaults", what, file.string(), e.withoutText(text));
+        return Settings{};
     } catch (const std::exception& e) {
         log().warn("{} {}: {}; using the defaults", what, file.string(), e.what());
         return Settings{};

@@ -25,8 +25,28 @@ void LocalizedText::onShow() {
 
 void LocalizedText::onHide() { engine().service<Localization>().untrack(*this); }
 
+namespace {
+// A key the texts file lacks would only show as the scene's placeholder text, and only once the label is
+// shown: refused with the scene instead.
+void checkKey(const LocalizedText& caption, LoadContext& ctx) {
+    if (caption.table.empty()) return;
+    ctx.field = "LocalizedText.key";
+    const StringTable* texts = nullptr;
+    try {
+        texts = caption.table.get();
+    } catch (const std::exception& e) {
+        ctx.fail("cannot read texts file '" + caption.table.path() + "': " + e.what());
+    }
+    if (!texts->hasKey(caption.key))
+        ctx.fail("texts file '" + caption.table.path() + "' has no key '" + caption.key + "'");
+}
+}  // namespace
+
 void LocalizedText::describe(TypeBuilder<LocalizedText>& type) {
-    type.field("table", &LocalizedText::table).field("key", &LocalizedText::key).method("Refresh", &LocalizedText::refresh);
+    type.field("table", &LocalizedText::table)
+        .field("key", &LocalizedText::key)
+        .method("Refresh", &LocalizedText::refresh)
+        .check(checkKey);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // A caption in the active locale: sets the text label on its own object to the text of `key` in the texts
 // file `table`, when it is shown and again at once whenever the locale changes while it is shown. A key
-// the file lacks leaves the label as the scene set it (with one log line).
+// the file lacks refuses the scene or template at load; a locale the key lacks leaves the label as the
+// scene set it (with one log line).
 #include <string>
 
 #include "engine/base/asset_ref.h"

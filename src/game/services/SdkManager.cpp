@@ -34,8 +34,8 @@ SdkManager& SdkManager::Instance(engine::Engine& engine) { return engine.service
 
 SdkManager::SdkManager(engine::Engine& engine) : engine_(engine) {
     engine::PlatformHosts& hosts = engine.service<engine::PlatformHosts>();
-    // A run without outside services (most tests) has no use for the identifiers.
-    ids_ = ServiceIdentifiers::load(hosts.currentActivity || hosts.loginSdk);
+    // A run without outside services (most tests) has no use for the identifiers, nor for their log lines.
+    if (hosts.currentActivity || hosts.loginSdk) ids_ = ServiceIdentifiers::load();
     coreOptions.clientId = ids_.clientId;
     coreOptions.clientToken = ids_.clientToken;
     coreOptions.enableLog = false;

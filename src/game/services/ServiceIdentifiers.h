@@ -9,6 +9,6 @@ struct ServiceIdentifiers {
     std::string adMediaId;             // 10 digits
     std::string adDefaultRewardPosId;  // 16 digits
 
-    // A missing or bad file gives empty identifiers; with `report` it is logged (never with its values).
-    static ServiceIdentifiers load(bool report, const std::string& resourcePath = "config/services.json");
+    // Key by key: a missing or bad identifier is empty and logged by name, never with a value.
+    static ServiceIdentifiers load(const std::string& resourcePath = "config/services.json");
 };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/loader.h"
 #include "engine/core/object.h"
 #include "engine/dialogue/log_capture.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -57,7 +62,6 @@ TEST_F(LocalizedTextTest, ShownLabelsFollowEveryChangeAtOnceAndHiddenOnesWhenSho
 }
 
 TEST_F(LocalizedTextTest, MissingTextsKeepTheSceneTextAndSayWhich) {
-    EXPECT_EQ(label("Canvas/Typo"), "as set");
     testing::LogCapture log;
     locale().selectLocale(3);  // Quit has no Traditional Chinese text
     EXPECT_EQ(label("Canvas/Quit"), "退出");
@@ -66,6 +70,42 @@ TEST_F(LocalizedTextTest, MissingTextsKeepTheSceneTextAndSayWhich) {
     locale().selectLocale(7);  // out of the list: nothing changes
     EXPECT_EQ(locale().selectedIndex(), 3);
     EXPECT_EQ(label("Canvas/Start"), "開始");
+}
+
+// A misspelt key would show the scene's placeholder text, and only once the label is shown.
+TEST_F(LocalizedTextTest, AKeyTheTextsFileLacksRefusesTheFileNamingTheObjectAndTheKey) {
+    const struct {
+        const char* what;
+        const char* fields;
+        const char* missing;  // nullptr: the file loads
+    } cases[] = {
+        {"a misspelt key", R"("table": "Texts/menu.json", "key": "menu.strat")", "menu.strat"},
+        {"the key written before the table", R"("key": "menu.strat", "table": "Texts/menu.json")", "menu.strat"},
+        {"a group's key, which holds no text", R"("table": "Texts/menu.json", "key": "menu")", "menu"},
+        {"no key", R"("table": "Texts/menu.json")", ""},
+        {"a key the file has", R"("key": "menu.start", "table": "Texts/menu.json")", nullptr},
+    };
+    const auto dir = testing_support::makeTempDir("lookout-captions");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = (dir / "typo.json").string();
+        std::ofstream(file) << R"({"objects": [{"name": "Canvas", "children": [{"name": "Typo", "components": [)"
+                            << R"({"type": "Text", "text": "as set"}, {"type": "LocalizedText", )" << c.fields
+                            << "}]}]}]}";
+        Scene scene(eng, 9, "typo");
+        try {
+            loadSceneFile(file, scene);
+            EXPECT_EQ(c.missing, nullptr) << "loaded";
+        } catch (const LoadError& e) {
+            ASSERT_NE(c.missing, nullptr) << e.what();
+            const std::string msg = e.what();
+            for (const std::string& part : {file, std::string("object 'Canvas/Typo'"),
+                                            std::string("field 'LocalizedText.key'"), std::string("'Texts/menu.json'"),
+                                            "has no key '" + std::string(c.missing) + "'"})
+                EXPECT_NE(msg.find(part), std::string::npos) << part << " in " << msg;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(LocalizedTextTest, DestroyedLabelsAreForgotten) {
