@@ -12,7 +12,7 @@ s = Stage(12, T("阳光花园", "Sun Garden", "ひだまりの庭", "陽光花�
           music_change="Sounds/amb_stage12_night.wav")  # the garden plays the changed clip as its night ambience
 
 # ---- background: sky, the garden wall, lawn, paths and five empty beds ----
-BEDS = [(-13.0, 2.6), (-6.4, -5.6), (3.4, 1.5), (6.6, -5.6), (13.2, 2.6)]
+BEDS = [(-13.0, 2.6), (-6.4, -5.6), (2.8, 1.5), (6.6, -5.6), (13.2, 2.6)]
 
 
 def px(x, y):

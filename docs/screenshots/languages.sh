@@ -2,7 +2,7 @@
 # The four-language screenshots of the README, taken off-screen, each language from a fresh save: the title
 # after the language was picked there, the stage choice, stage 0 with a target found, and the clear
 # panel of stage 0. The progress is then cleaned through the title's own question, and stage 0 is played
-# to its clear from a start in the stage, in the language the title saved.
+# to its clear by its play script from the title, in the language the title saved.
 #   docs/screenshots/languages.sh [path/to/lookout]     (from the repository root; default build/release/lookout)
 set -e
 lookout=${1:-build/release/lookout}
@@ -25,6 +25,7 @@ click ChatCanvas/Chat/Box
 click ChatCanvas/Chat/Box
 click ChatCanvas/Chat/Box
 click ChatCanvas/Chat/Box
+pan-to Items/anchor
 tap-object Items/anchor
 frames 20
 screenshot $out/stage0-$lang.png
@@ -34,6 +35,6 @@ click Canvas/Clean
 click Canvas/Panels/DoubleCheck/Yes
 SCRIPT
     { grep -v '^dump' tests/scripts/clear-stage00.txt; echo "screenshot $out/clear-$lang.png"; } |
-        "$lookout" --headless --data-dir "$data" --scene 1 --script -
+        "$lookout" --headless --data-dir "$data" --script -
     rm -rf "$data"
 done

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/play/GameManager.h"
 #include "game/play/OnlyCountDown.h"
+#include "game/play/TipPlacement.h"
 #include "game/ui/CountDownForTargetTip.h"
 #include "game/ui/StageTitle.h"
 
@@ -34,17 +35,9 @@ std::optional<engine::Vec2> ScreenSpace::screenOf(const engine::GameObject& o) c
 }
 
 std::vector<engine::UiRect> ScreenSpace::hudRects() const {
-    std::vector<engine::UiRect> rects;
-    const engine::GameObject* hud = engine_.find("Canvas/HUD");
-    if (!hud) return rects;
-    for (const auto& child : hud->children()) {
-        if (!child->activeInHierarchy() || child->getComponent<OnlyCountDown>() ||
-            child->getComponent<CountDownForTargetTip>() || child->getComponent<StageTitle>() ||
-            !child->getComponent<engine::Image>() || !child->getComponent<engine::RectTransform>())
-            continue;
-        if (auto r = child->getComponent<engine::RectTransform>()->screenRect(size())) rects.push_back(*r);
-    }
-    return rects;
+    return tips::hudPictures(engine_, [](const engine::GameObject& o) {
+        return o.getComponent<OnlyCountDown>() || o.getComponent<CountDownForTargetTip>() || o.getComponent<StageTitle>();
+    });
 }
 
 bool ScreenSpace::visibleAndClear(engine::Vec2 at) const {

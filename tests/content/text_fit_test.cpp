@@ -13,11 +13,14 @@
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/backends/sdl/frame_renderer.h"
+#include "engine/backends/sdl/screen_capture.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/dialogue/dialogue_box.h"
 #include "engine/frame/frame_builder.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
 #include "game/ui/BasePanel.h"
@@ -51,6 +54,15 @@ void eachObject(const GameObject& o, const std::function<void(const GameObject&)
 }
 
 constexpr float kScreenW = 1280, kScreenH = 720;
+// The rim and shadow of a button's picture, in pixels: a caption stays inside them. A line's box is taller
+// than its glyphs, so less is kept above and below.
+constexpr float kRimAcross = 8, kRimDown = 5;
+// A mark under a text: pixels this much darker than the picture's ground there, more of them than a glyph's
+// anti-aliasing or a rim's corner leaves.
+constexpr float kMarkContrast = 60;
+constexpr long kMarkPixels = 12;
+constexpr int kMarkGap = 10;
+constexpr float kRimInside = 8;  // a picture's rim and its round corners
 
 // Where the glyphs of a laid-out label land: the block placed in its box by the label's alignment (a block
 // larger than the box spills on both sides when centred).
@@ -136,7 +148,7 @@ protected:
                 }
                 const std::string speaker = line["speaker"];
                 const Json names = cast.value(speaker, Json::object());
-                for (std::string_view code : engine::kLanguageCodes) {
+                for (std::string_view code : engine::languageCodes()) {
                     const std::string name = names.value(std::string(code), std::string());
                     EXPECT_FALSE(name.empty()) << where << ": the cast has no name for " << speaker << " in \"" << code << "\"";
                     if (code != "EN" && !name.empty()) {
@@ -147,7 +159,7 @@ protected:
             }
         // As the box shows them: the name in the tab, the words alone in the line. Each block is read up to its
         // last line, which stays up (its end would run the stage's own follow-up).
-        for (std::string_view code : engine::kLanguageCodes) {
+        for (std::string_view code : engine::languageCodes()) {
             box->setLanguageCode(code);
             for (const Json& block : chart["blocks"]) {
                 box->runBlock(block["name"].get<std::string>());
@@ -186,6 +198,23 @@ protected:
                 << where << " '" << label.gameObject().path() << "' overflows with \"" << text << "\": the text takes "
                 << laid->text.size.x << " x " << laid->text.size.y << " at " << laid->text.pixelSize
                 << " px in a box of " << laid->box.w << " x " << laid->box.h;
+            // A button's caption keeps off the rim and shadow of the button's picture.
+            const GameObject* button = label.gameObject().parent();
+            const auto* buttonRect = button && button->getComponent<engine::Button>() && button->getComponent<engine::Image>()
+                                         ? button->getComponent<engine::RectTransform>()
+                                         : nullptr;
+            if (const auto r = buttonRect ? buttonRect->screenRect({kScreenW, kScreenH}) : std::nullopt) {
+                const engine::DrawRect ink = inkOf(*laid, label);
+                const float top = kScreenH - r->max.y, bottom = kScreenH - r->min.y;  // ink is y-down
+                EXPECT_TRUE(ink.x >= r->min.x + kRimAcross && ink.x + ink.w <= r->max.x - kRimAcross &&
+                            ink.y >= top + kRimDown && ink.y + ink.h <= bottom - kRimDown)
+                    << where << " '" << label.gameObject().path() << "' runs onto its button's rim with \"" << text
+                    << "\": " << ink.x << ", " << ink.y << " to " << ink.x + ink.w << ", " << ink.y + ink.h
+                    << " on a button of " << r->min.x << ", " << top << " to " << r->max.x << ", " << bottom;
+            }
+            // Blanks that space one label out into columns leave each part away from what it names.
+            EXPECT_EQ(text.find("  "), std::string::npos)
+                << where << " '" << label.gameObject().path() << "' lays two captions out in one text with blanks: \"" << text << "\"";
             // A world canvas spans the whole picture, most of it off the view at any time.
             const GameObject* canvas = rootCanvasOf(label.gameObject());
             const auto* space = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
@@ -225,6 +254,80 @@ protected:
                     << where << ": \"" << shown[i].label->text() << "\" ('" << shown[i].label->gameObject().path()
                     << "') runs into \"" << shown[k].label->text() << "\" ('" << shown[k].label->gameObject().path() << "')";
     }
+    // The inside of the nearest picture behind the label, its rim left out, in drawing pixels (y down); the
+    // whole frame when the label sits on no picture of its own.
+    engine::UiRect insideOfPictureUnder(const engine::Text& label, int width, int height) {
+        for (const GameObject* o = label.gameObject().parent(); o; o = o->parent()) {
+            const auto* rect = o->getComponent<engine::RectTransform>();
+            if (!rect || !o->getComponent<engine::Image>()) continue;
+            const auto r = rect->screenRect({float(width), float(height)});
+            if (!r) break;
+            return {{r->min.x + kRimInside, float(height) - r->max.y + kRimInside},
+                    {r->max.x - kRimInside, float(height) - r->min.y - kRimInside}};
+        }
+        return {{0, 0}, {float(width), float(height)}};
+    }
+
+    // Under a shown label's glyphs, and just beside them, the picture behind it is plain: no mark darker than
+    // its ground, such as a selection dot or a stroke, that the dark text runs into. Drawn with the labels
+    // hidden.
+    void expectPlainGroundUnderTexts(GameObject& root, const std::string& where) {
+        std::vector<engine::Text*> labels;
+        eachObject(root, [&](const GameObject& o) {
+            auto* label = const_cast<engine::Text*>(o.getComponent<engine::Text>());
+            if (label && label->isActiveAndEnabled() && !label->text().empty()) labels.push_back(label);
+        });
+        // Where each label's glyphs land with each text it can show, its caption in every language.
+        std::vector<std::vector<std::pair<std::string, engine::DrawRect>>> inks;
+        for (engine::Text* label : labels) {
+            const GameObject* canvas = rootCanvasOf(label->gameObject());
+            const auto* space = canvas ? canvas->getComponent<engine::Canvas>() : nullptr;
+            auto& mine = inks.emplace_back();
+            if (space && space->renderMode != engine::CanvasRenderMode::WorldSpace) {
+                std::set<std::string> texts{label->text()};
+                addCaptions(*label, texts);
+                const std::string kept = label->text();
+                for (const std::string& text : texts) {
+                    label->setText(text);
+                    if (const auto laid = frames.layoutLabel(eng, *label, renderer->text())) mine.push_back({text, inkOf(*laid, *label)});
+                }
+                label->setText(kept);
+            }
+            label->setEnabled(false);
+        }
+        renderer->draw(frames.build(eng, false));
+        const engine::SurfacePtr frame = engine::readPixels(window->renderer());
+        for (engine::Text* label : labels) label->setEnabled(true);
+        ASSERT_TRUE(frame);
+        auto luminance = [&](int x, int y) {
+            const auto* row = static_cast<const uint8_t*>(frame->pixels) + y * frame->pitch;
+            const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+            return 0.299f * float((argb >> 16) & 255) + 0.587f * float((argb >> 8) & 255) + 0.114f * float(argb & 255);
+        };
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (const auto& [text, ink] : inks[i]) {
+                // A mark just beside the first or last glyph reads as touching it.
+                // The rim of the picture the label sits on is no mark: only its inside counts.
+                const engine::UiRect inside = insideOfPictureUnder(*labels[i], frame->w, frame->h);
+                const int x0 = std::max(int(inside.min.x), int(ink.x) - kMarkGap);
+                const int x1 = std::min(int(inside.max.x), int(ink.x + ink.w) + kMarkGap);
+                // The middle of the line's height, where a mark beside a glyph meets it; a round corner does not.
+                const int y0 = std::max(int(inside.min.y), int(ink.y + ink.h / 4));
+                const int y1 = std::min(int(inside.max.y), int(ink.y + ink.h * 3 / 4));
+                if (x1 <= x0 || y1 <= y0) continue;
+                std::vector<float> ground;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = x0; x < x1; ++x) ground.push_back(luminance(x, y));
+                std::vector<float> sorted = ground;
+                std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+                const float median = sorted[sorted.size() / 2];
+                const auto marks =
+                    std::count_if(ground.begin(), ground.end(), [&](float l) { return l < median - kMarkContrast; });
+                EXPECT_LE(marks, kMarkPixels) << where << ": \"" << text << "\" ('" << labels[i]->gameObject().path()
+                                              << "') runs into a mark of its picture (" << marks << " dark pixels)";
+            }
+    }
+
     void expectTreeFits(GameObject& root, const std::map<std::string, std::set<std::string>>& texts,
                         const std::string& where) {
         std::vector<engine::Text*> labels;
@@ -258,6 +361,7 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
     play("frames 2\n");
     for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, {}, "title");
     expectNoTextsOverlap(sceneRoots(), "title");
+    for (GameObject* root : sceneRoots()) expectPlainGroundUnderTexts(*root, "title");
     ASSERT_TRUE(UIManager::Instance);
     for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
         BasePanel* panel = UIManager::Instance->OpenPanel(name);
@@ -265,6 +369,7 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         play("frames 2\n");  // what the panel shows is settled when it starts
         expectTreeFits(panel->gameObject(), {}, "title, panel " + name);
         expectNoTextsOverlap({&panel->gameObject()}, "title, panel " + name);
+        expectPlainGroundUnderTexts(panel->gameObject(), "title, panel " + name);
         UIManager::Instance->ClosePanel(name);
     }
 

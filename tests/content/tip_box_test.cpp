@@ -22,7 +22,7 @@ class TipBoxTest : public ContentFlowTest {};
 
 TEST_F(TipBoxTest, AnIconTappedWhileTheBoxIsHiddenShowsItsTipInEveryStage) {
     for (int stage = 0; stage < stages::kCount; ++stage) {
-        if (stage == stages::kDog) continue;  // a timed run: no strip and no tip box
+        if (stages::rulesOf(stage).timedRun) continue;  // no strip and no tip box
         const std::string where = "stage " + std::to_string(stage);
         SCOPED_TRACE(where);
         eng.loadSceneNow(stage + 1);

@@ -137,7 +137,6 @@ TEST(StageTable, EveryStageIsOpenedByOneClearAtMostAndCanBeReachedFromTheFirstRu
     for (int s = 0; s < stages::kCount; ++s) EXPECT_TRUE(reached.count(s)) << "stage " << s;
 }
 
-// A stage with a rule of its own is the stage whose scene holds what the rule is about.
 // Every stage's part pop-up is a shipped template.
 TEST(StageTable, EachStagesPartPopUpIsAShippedTemplate) {
     const GameManager manager;
@@ -148,21 +147,83 @@ TEST(StageTable, EachStagesPartPopUpIsAShippedTemplate) {
     }
 }
 
-TEST(StageTable, EachNamedStageHoldsWhatItsRuleIsAbout) {
+TEST(StageTable, EveryPartPopUpTemplateIsShownBySomeStage) {
+    const GameManager manager;
+    std::set<std::string> shown;
+    for (int stage = 0; stage < stages::kCount; ++stage) shown.insert(manager.partShowFor(stage).path());
+    for (std::string_view popUp : stages::kPartPopUpTemplates) EXPECT_TRUE(shown.count(std::string(popUp))) << popUp;
+}
+
+// The objects a rule works on: a stage holds them exactly when its row has the rule.
+TEST(StageTable, EachStageHoldsWhatItsRulesAreAboutAndNoOtherStageDoes) {
     const struct {
-        int stage;
+        const char* rule;
+        bool stages::Rules::*has;
         const char* component;
     } cases[] = {
-        {stages::kRepair, "ChangeStateImg"},
-        {stages::kBoss, "Click_Enemy"},
-        {stages::kDog, "MiniGame_findDog"},
-        {stages::kGarden, "ActionObj_SunFlower"},
+        {"repairPicture", &stages::Rules::repairPicture, "ChangeStateImg"},
+        {"fixedCamera", &stages::Rules::fixedCamera, "Click_Enemy"},
+        {"timedRun", &stages::Rules::timedRun, "MiniGame_findDog"},
+        {"garden", &stages::Rules::garden, "ActionObj_SunFlower"},
     };
     const std::map<int, engine::Json>& scenes = stageScenes();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.component);
-        ASSERT_TRUE(scenes.count(c.stage));
-        for (const auto& [stage, scene] : scenes) EXPECT_EQ(sceneHolds(scene, c.component), stage == c.stage) << stage;
+        SCOPED_TRACE(c.rule);
+        int withRule = 0;
+        for (const auto& [stage, scene] : scenes) {
+            const bool has = stages::rulesOf(stage).*c.has;
+            withRule += has ? 1 : 0;
+            EXPECT_EQ(sceneHolds(scene, c.component), has) << "stage " << stage << ", " << c.component;
+        }
+        EXPECT_GT(withRule, 0) << "no stage has the rule";
+    }
+}
+
+// The stage whose end chat is the game's last is the one whose launcher has the ending picture to show.
+TEST(StageTable, OnlyTheStageThatEndsTheGameHasAnEndingPicture) {
+    int endings = 0;
+    for (const auto& [stage, scene] : stageScenes()) {
+        bool endingPicture = false;
+        for (const engine::Json& root : scene["objects"])
+            forEachObject(root, [&](const engine::Json& o) {
+                if (o.contains("components"))
+                    for (const engine::Json& c : o["components"])
+                        if (c.value("type", std::string()) == "OpenChat" && c.contains("endImg") &&
+                            c["endImg"].is_string())
+                            endingPicture = true;
+            });
+        const bool ends = stages::rulesOf(stage).endsTheGame;
+        endings += ends ? 1 : 0;
+        EXPECT_EQ(endingPicture, ends) << "stage " << stage;
+    }
+    EXPECT_EQ(endings, 1);
+}
+
+// The save file keeps one best run and one garden's growth, and an old save lacks only the garden's record:
+// the rows that those belong to are single, and the garden is the last stage.
+TEST(StageTable, TheStagesTheSaveFileKeepsMoreOfAreSingleAndTheGardenIsTheLastRecord) {
+    int timedRuns = 0, gardens = 0;
+    for (int stage = 0; stage < stages::kCount; ++stage) {
+        const stages::Rules& rules = stages::rulesOf(stage);
+        timedRuns += rules.timedRun ? 1 : 0;
+        gardens += rules.garden ? 1 : 0;
+        // Only the garden has parts without a flag: its suns, which its growth state counts.
+        EXPECT_EQ(rules.extraParts, rules.garden ? stages::kGardenSuns : 0) << "stage " << stage;
+    }
+    EXPECT_EQ(timedRuns, 1);
+    EXPECT_EQ(gardens, 1);
+    EXPECT_EQ(stages::kGarden, stages::kCount - 1);
+    EXPECT_TRUE(stages::rulesOf(stages::kGarden).garden);
+}
+
+// No stage in play (a title or demo scene, a bad registry number) plays by the plain rules, and its parts
+// show the first pop-up.
+TEST(StageTable, ANumberOutsideTheTableHasThePlainRules) {
+    const GameManager manager;
+    for (int outside : {-1, stages::kCount, 1000}) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(&stages::rulesOf(outside), &stages::kPlainRules);
+        EXPECT_EQ(manager.partShowFor(outside).path(), stages::kPartPopUpTemplates[0]);
     }
 }
 

@@ -41,10 +41,17 @@ const json& member(const json& object, const char* key, json::value_t type, cons
     return *it;
 }
 
+// "", "EN", ... as an error message lists them.
+std::string quotedCodes() {
+    std::string out;
+    for (const std::string& code : languageCodes()) out += (out.empty() ? "\"" : ", \"") + code + "\"";
+    return out;
+}
+
 TextByLanguage readTexts(const json& texts, const Place& at) {
     TextByLanguage out;
     for (const auto& [code, text] : texts.items()) {
-        if (!isLanguageCode(code)) fail(at, "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"" + code + "\"");
+        if (!isLanguageCode(code)) fail(at, "a language code of " + quotedCodes() + ", not \"" + code + "\"");
         if (!text.is_string()) fail(at, "the \"" + code + "\" text as a string");
         out.texts.emplace(code, text.get<std::string>());
     }
@@ -108,8 +115,23 @@ std::optional<T> parseWith(std::string_view text, const std::string& source, std
 
 }  // namespace
 
+std::string_view languageCodeOf(const Locale& locale) {
+    const Locale* first = localeAt(0);
+    return first && locale.column == first->column ? std::string_view() : std::string_view(locale.column);
+}
+
+const std::vector<std::string>& languageCodes() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (int i = 0; const Locale* locale = localeAt(i); ++i) out.emplace_back(languageCodeOf(*locale));
+        return out;
+    }();
+    return codes;
+}
+
 bool isLanguageCode(std::string_view code) {
-    return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
+    const std::vector<std::string>& codes = languageCodes();
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 const std::string& TextByLanguage::text(std::string_view code) const {

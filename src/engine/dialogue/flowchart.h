@@ -7,17 +7,21 @@
 //   ]}
 // Each text needs the default code ""; the others are optional and fall back to it. Block names are unique.
 // A line's speaker is a name of the cast (below), the same in every stage's file.
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/text/locale_list.h"
+
 namespace engine {
 
-inline constexpr std::array<std::string_view, 4> kLanguageCodes = {"", "EN", "JP", "TC"};
-
+// A locale's language code in dialogue files: its texts column, except that the first locale's texts are
+// the files' default, under "".
+std::string_view languageCodeOf(const Locale& locale);
+// The code of every locale, in the locale list's order: "", "EN", "JP", "TC".
+const std::vector<std::string>& languageCodes();
 bool isLanguageCode(std::string_view code);
 
 // A text by language code; "" is always there.

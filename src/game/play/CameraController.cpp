@@ -54,7 +54,7 @@ void CameraController::onStart() {
 void CameraController::onStep() {
     if (!virtualCamera) return;
     fitToScreenShape();
-    if (SceneData::instance && SceneData::instance->index == stages::kBoss) return;
+    if (SceneData::stageRules().fixedCamera) return;
     engine::Input& in = engine().service<engine::Input>();
     const int count = in.touchCount();
     if (count == 2) {

@@ -24,6 +24,7 @@
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
 #include "game/play/PlayHooks.h"
+#include "game/play/TipPlacement.h"
 #include "game/state/Stages.h"
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
@@ -74,6 +75,8 @@ void GameManager::onWake() {
 }
 
 int GameManager::stage() const { return sceneData ? sceneData->index : -1; }
+
+const stages::Rules& GameManager::rules() const { return stages::rulesOf(stage()); }
 
 void GameManager::ClickMouse() {
     engine::Input& in = engine().service<engine::Input>();
@@ -250,7 +253,7 @@ void GameManager::ItemActionObject() {
             if (showItemEffect) showItemEffect->setActive(false);
         }
     }
-    if (stage() != stages::kDog) CheckFinish();
+    if (!rules().timedRun) CheckFinish();
 }
 
 void GameManager::ItemActionItem() {
@@ -304,8 +307,7 @@ void GameManager::ItemJustShake() {
 }
 
 const engine::AssetRef<engine::Template>& GameManager::partShowFor(int s) const {
-    const bool listed = s >= 0 && static_cast<size_t>(s) < stages::kPartPopUpOfStage.size();
-    return partShows[listed ? stages::kPartPopUpOfStage[static_cast<size_t>(s)] : 0];
+    return partShows[stages::indexOf(stages::rulesOf(s).partPopUp)];
 }
 
 engine::GameObject* GameManager::takeAt(PoolManager::Pool PoolManager::*pool,
@@ -324,13 +326,13 @@ void GameManager::GetPart(engine::GameObject& showPosition) {
     ++live->currentPart;
     const engine::Vec3 at = showPosition.transform().position();
     engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
-    if (stage() == stages::kRepair) {
+    if (rules().repairPicture) {
         if (RepairPicture* repair = RepairPicture::current.get())
             repair->ChangeImgForRepair(live->currentPart);
         else
-            engine::warnOnce("GameManager: stage 7 has no repair picture (ChangeStateImg) to move on");
+            engine::warnOnce("GameManager: the stage has no repair picture (ChangeStateImg) to move on");
     }
-    if (stage() == stages::kDog)
+    if (rules().timedRun)
         GetEffectForDog(showPosition);
     else
         GetEffect(showPosition);
@@ -352,7 +354,7 @@ void GameManager::CheckFinish() {
     DataManager* live = DataManager::instance.get();
     if (!live) return;
     const int s = stage();
-    if (s == stages::kDog) return keepDogStageResult(*live);
+    if (rules().timedRun) return keepDogStageResult(*live);
     if (!allCollected(*live)) return;
     live->isFinish = true;
     if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
@@ -371,7 +373,7 @@ bool GameManager::allCollected(const DataManager& live) {
 
 void GameManager::CheckRestoredFinish() {
     const DataManager* live = DataManager::instance.get();
-    if (!live || stage() == stages::kDog || !allCollected(*live)) return;
+    if (!live || rules().timedRun || !allCollected(*live)) return;
     CheckFinish();
 }
 
@@ -423,15 +425,17 @@ void GameManager::ShakeBody() {
 }
 
 // One tip bubble at a time: a new one (a second tap, a wrong bell) takes the place of the one still up.
+// It stands clear of the HUD and of the world canvas's bars and counts, so its lines are never covered.
 void GameManager::GetTips(const std::string& tips, engine::GameObject& showPosition) {
     if (shownTips_ && shownTips_->activeSelf())
         if (auto* countDown = shownTips_->getComponent<CountDownToPool>()) countDown->finishNow();
-    engine::GameObject* bubble =
-        takeAt(&PoolManager::tipsPool, tipsBubble, showPosition.transform().position() + offsetShowPosit);
+    const engine::Vec3 item = showPosition.transform().position();
+    engine::GameObject* bubble = takeAt(&PoolManager::tipsPool, tipsBubble, item + offsetShowPosit);
     shownTips_ = engine::Ref<engine::GameObject>(bubble);
     if (!bubble) return;
     if (auto* label = bubble->getComponentInChildren<engine::Text>()) label->setText(tips);
     if (CanvasScene) bubble->transform().setParent(&CanvasScene->transform(), true);
+    tips::apply(*bubble, tips::placeBubble(engine(), *bubble, item, item + offsetShowPosit, CanvasScene.get()));
 }
 
 engine::Routine GameManager::CountTimeForTips(engine::Ref<Click_HaveTips> c, float time) {

@@ -54,7 +54,7 @@ public:
 
     void ClickMouse();
     void CheckFinish();
-    // The template of the pop-up that a part of `stage` shows (stages::kPartPopUpOfStage).
+    // The template of the pop-up that a part of `stage` shows (its row of stages::kRules).
     const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
     // The clear test of a stage restored from its record: a record with everything collected is a clear
     // whose save was lost. A dog run ends by its clock alone, so an unfinished one never comes here.
@@ -96,6 +96,7 @@ private:
     engine::GameObject* takeAt(PoolManager::Pool PoolManager::*pool, const engine::AssetRef<engine::Template>& templ,
                                engine::Vec3 position);
     int stage() const;
+    const stages::Rules& rules() const;
     // Refreshes the stage record and writes the file; false (logged) when the write failed. The record keeps
     // the progress either way, so the next save that works writes it.
     bool save();
@@ -115,11 +116,10 @@ private:
     engine::AssetRef<engine::Template> getEffectForDog{"Prefabs/Effects/Effect_ClickGet_01"};
     engine::AssetRef<engine::Template> tipsBubble{"Prefabs/UI/WorldUI/TipsScene00"};
     engine::Ref<engine::GameObject> shownTips_;  // the bubble up now, if any
-    std::array<engine::AssetRef<engine::Template>, stages::kPartPopUpCount> partShows{
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetPartShow"),
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetStarShow"),
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetCatShow"),
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetDogShow"),
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetMagicStarShow"),
-        engine::AssetRef<engine::Template>("Prefabs/Common_target/GetSunShow")};
+    std::array<engine::AssetRef<engine::Template>, stages::kPartPopUpTemplates.size()> partShows = [] {
+        std::array<engine::AssetRef<engine::Template>, stages::kPartPopUpTemplates.size()> refs;
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            refs[i] = engine::AssetRef<engine::Template>(std::string(stages::kPartPopUpTemplates[i]));
+        return refs;
+    }();
 };

@@ -19,7 +19,7 @@ void ChangeStateImg::onStart() {
 engine::Routine ChangeStateImg::applyRestoredCount() {
     co_await engine::waitSeconds(kRestoreDelay);
     if (!DataManager::instance || !SceneData::instance) co_return;
-    if (SceneData::instance->index == stages::kRepair) ChangeImgForRepair(DataManager::instance->currentPart);
+    if (SceneData::stageRules().repairPicture) ChangeImgForRepair(DataManager::instance->currentPart);
 }
 
 void ChangeStateImg::ChangeImgForRepair(int currentPart) {

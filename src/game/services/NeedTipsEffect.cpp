@@ -40,11 +40,11 @@ bool NeedTipsEffect::nothingLeftToFind() const {
     const DataManager* live = DataManager::instance.get();
     if (!live) return true;
     if (live->maxPart == live->currentPart) return true;
-    if (SceneData::instance && SceneData::instance->index == stages::kGarden) {
+    if (const int unflagged = SceneData::stageRules().extraParts; unflagged > 0) {
         int flagged = 0;
         for (bool got : live->onlyHavePart) flagged += got ? 1 : 0;
         for (bool got : live->havePart) flagged += got ? 1 : 0;
-        if (live->maxPart == flagged + stages::kGardenSuns) return true;
+        if (live->maxPart == flagged + unflagged) return true;
     }
     return false;
 }

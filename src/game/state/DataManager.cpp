@@ -50,7 +50,7 @@ void DataManager::onStart() {
 
     maxPart = static_cast<int>(havePart.size() + onlyHavePart.size());
     currentPart = 0;
-    if (SceneIndex == stages::kGarden) maxPart += stages::kGardenSuns;
+    maxPart += stages::rulesOf(SceneIndex).extraParts;
 
     AssignIndexForItem();
 
@@ -68,7 +68,7 @@ void DataManager::onStart() {
             }
             if (storyObject) storyObject->setActive(true);
         }
-        if (registry.index == stages::kGarden) setUpGarden();
+        if (stages::rulesOf(registry.index).garden) setUpGarden();
     }
     if (UITarget) UITarget->InitTargetInfo();
     // A clear whose save was lost (the app closed while saves failed, or a build that lost it) is found

@@ -24,9 +24,8 @@ void OpenChat::onStart() {
         endChatBlock.push_back(fmt::format("EndChat{:02}", i));
     }
     reportMissingBlocks();
-    static const char* const codes[] = {"", "EN", "JP", "TC"};
-    const int lang = savedLanguageID();
-    if (lang >= 0 && lang <= 3 && localization) localization->setLanguageCode(codes[lang]);
+    const engine::Locale* locale = engine::localeAt(savedLanguageID());
+    if (locale && localization) localization->setLanguageCode(engine::languageCodeOf(*locale));
 }
 
 // The stage's two blocks are looked for once, at the start, so a gap in its dialogue file shows in the log
@@ -60,7 +59,8 @@ void OpenChat::OpenStartChatUI() {
 void OpenChat::OpenEndChatUI() {
     runIfPresent(endChatBlock);
     if (!UIManager::Instance) return;
-    UIManager::Instance->ClosePanel(stageNumber() == stages::kDog ? UIManager::UIDogStagePass : UIManager::UIPassStage);
+    UIManager::Instance->ClosePanel(stages::rulesOf(stageNumber()).timedRun ? UIManager::UIDogStagePass
+                                                                             : UIManager::UIPassStage);
     UIManager::Instance->OpenPanel(UIManager::UIChooseStageMenu);  // over the running dialogue
 }
 

@@ -29,7 +29,7 @@ void PassStage::onShow() {
 void PassStage::BnForOpenChat() {
     if (UIFXManager::instance) UIFXManager::instance->Play_FX_Click01();
     if (openChat) {
-        if (SceneData::instance && SceneData::instance->index == stages::kBoss)
+        if (SceneData::stageRules().endsTheGame)
             openChat->OpenTheEndChatUI();
         else
             openChat->OpenEndChatUI();

@@ -12,11 +12,11 @@ void StageTitle::PlayTitleFade() {
 }
 
 void StageTitle::CloseThisUI() {
-    if (SceneData::instance && SceneData::instance->index == stages::kDog) {
+    if (SceneData::stageRules().timedRun) {
         if (MiniGame_findDog* game = MiniGame_findDog::instance.get())
             game->isPause = false;
         else
-            engine::log().error("StageTitle: stage 10 has no MiniGame_findDog; the run cannot start");
+            engine::log().error("StageTitle: the timed stage has no MiniGame_findDog; the run cannot start");
     }
     gameObject().setActive(false);
 }

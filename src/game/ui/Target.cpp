@@ -13,7 +13,7 @@
 #include "game/ui/Target_ItemInfo.h"
 
 std::string Target::partText(int stage, int currentPart, int maxPart) {
-    if (stage != stages::kRepair) return fmt::format("{}/{}", currentPart, maxPart);
+    if (!stages::rulesOf(stage).repairPicture) return fmt::format("{}/{}", currentPart, maxPart);
     // A stage without parts would divide by zero; it shows no progress.
     const double percent = maxPart > 0 ? static_cast<double>(currentPart) / maxPart * 100.0 : 0.0;
     // Whole percent to the nearest; "100%" only once every part is in.

@@ -21,7 +21,6 @@ void Target_ItemInfo::onStart() {
     }
 
     const int lang = savedLanguageID();
-    if (lang < 0 || lang > 3) return;
     copyTextVariant(lang, tipInfo, tipInfo_CN, tipInfo_EN, tipInfo_JP, tipInfo_TC);
     if (click_TargetItem) {
         const Click_TargetItem& item = *click_TargetItem;

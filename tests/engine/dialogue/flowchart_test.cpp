@@ -39,6 +39,22 @@ TEST(FlowchartTest, FindsBlocksByExactName) {
     }
 }
 
+// The saved language number picks a locale, and the locale its code in dialogue files.
+TEST(FlowchartTest, EachLocaleHasOneLanguageCodeInTheLocaleListsOrder) {
+    const char* const expected[] = {"", "EN", "JP", "TC"};
+    ASSERT_EQ(languageCodes().size(), std::size(expected));
+    ASSERT_EQ(LocaleList().locales().size(), std::size(expected));
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
+        SCOPED_TRACE(i);
+        const Locale* locale = localeAt(i);
+        ASSERT_NE(locale, nullptr);
+        EXPECT_EQ(languageCodeOf(*locale), expected[i]);
+        EXPECT_EQ(languageCodes()[static_cast<size_t>(i)], expected[i]);
+        EXPECT_TRUE(isLanguageCode(expected[i]));
+    }
+    for (const char* other : {"CN", "en", "zh-Hans", "XX"}) EXPECT_FALSE(isLanguageCode(other)) << other;
+}
+
 TEST(FlowchartTest, MissingLanguageFallsBackToDefaultCode) {
     const Flowchart chart = loadSample();
     const struct {
@@ -85,7 +101,10 @@ TEST(FlowchartTest, BadTextIsRejectedWholeWithItsPlace) {
         {"text a string", inSecondBlock(R"({"speaker": "S", "text": "z"})"),
          {"block \"B\" line 2", "\"text\" as an object of texts by language code"}},
         {"unknown code", inSecondBlock(R"({"speaker": "S", "text": {"": "z", "En": "z"}})"),
-         {"block \"B\" line 2", "not \"En\""}},
+         {"block \"B\" line 2", "a language code of \"\", \"EN\", \"JP\", \"TC\", not \"En\""}},
+        // The first locale's texts are the default; its column is no code of its own.
+        {"the first locale's column", inSecondBlock(R"({"speaker": "S", "text": {"": "z", "CN": "z"}})"),
+         {"block \"B\" line 2", "not \"CN\""}},
         {"text not a string", inSecondBlock(R"({"speaker": "S", "text": {"": "z", "JP": null}})"),
          {"line 2", "the \"JP\" text as a string"}},
         {"default code missing", inSecondBlock(R"({"speaker": "S", "text": {"EN": "z"}})"),

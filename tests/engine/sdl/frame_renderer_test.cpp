@@ -93,6 +93,34 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
     EXPECT_LE(frame.textures().count(), 12u);
 }
 
+// An opaque panel over the whole screen hides the world, which is then not drawn; the world is back,
+// unchanged and with no new picture to make, when the panel goes.
+TEST_F(FrameRendererTest, AnOpaquePanelOverTheScreenHidesTheWorldUntilItGoes) {
+    for (const char* name : {"Mirrored", "Band", "Under"}) eng.find(name)->setActive(false);
+    eng.find("Plain")->transform().setLocalScale({120, 120, 1});
+    eng.step(1.0 / 60);
+    SurfacePtr world = draw();
+    GameObject& overlay = eng.createObject("Overlay");
+    overlay.addComponent<Canvas>().sortingOrder = 5;
+    GameObject& panel = eng.createObject("Panel", &overlay);
+    panel.addComponent<RectTransform>().sizeDelta = {kWidth, kHeight};
+    panel.addComponent<Image>().sprite = AssetRef<Sprite>("quadrants.svg");
+    eng.step(1.0 / 60);
+    draw();  // the panel's picture is made
+    const int loads = frame.textures().loads();
+    for (int i = 0; i < 3; ++i) {
+        SurfacePtr covered = draw();
+        EXPECT_TRUE(near(at(covered.get(), 20, 20), kRed)) << describe(at(covered.get(), 20, 20));
+        EXPECT_TRUE(near(at(covered.get(), 140, 100), kWhite)) << describe(at(covered.get(), 140, 100));
+    }
+    overlay.setActive(false);
+    eng.step(1.0 / 60);
+    SurfacePtr back = draw();
+    EXPECT_EQ(frame.textures().loads(), loads);
+    for (SDL_Point p : {SDL_Point{25, 55}, {35, 55}, {25, 65}, {150, 110}})
+        EXPECT_TRUE(near(at(back.get(), p.x, p.y), at(world.get(), p.x, p.y), 0)) << p.x << "," << p.y;
+}
+
 TEST_F(FrameRendererTest, AnotherScenesFirstFrameLetsTheLastScenesPicturesGo) {
     draw();
     ASSERT_GT(frame.textures().count(), 0u);

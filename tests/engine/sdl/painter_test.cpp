@@ -1,6 +1,9 @@
 #include "engine/backends/sdl/painter.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/backends/sdl/texture_cache.h"
@@ -35,6 +38,22 @@ protected:
             EXPECT_TRUE(near(got, expected[i])) << what << ": quarter " << i << " is " << describe(got)
                                                 << ", expected " << describe(expected[i]);
         }
+    }
+    // Draws on the window, or on a picture of ours laid over the window afterwards.
+    template <class Draw>
+    void drawOn(bool ownPicture, Draw draw) {
+        TexturePtr picture;
+        if (ownPicture) {
+            picture.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+            ASSERT_NE(picture, nullptr);
+            ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
+        }
+        draw();
+        if (!picture) return;
+        SDL_SetRenderTarget(renderer(), nullptr);
+        window->clear(Color{0, 0, 0, 1});
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer(), picture.get(), nullptr, nullptr);
     }
     TextureCache textures{renderer()};
     Painter painter{renderer()};
@@ -158,6 +177,8 @@ TEST_F(PainterTest, SolidAndTranslucentRectangles) {
     EXPECT_TRUE(near(at(45, 45), kBlack));
 }
 
+// The grade is worked out on the pixels of a picture of ours (the world's) and by SDL's blend passes on the
+// window: both give the same look.
 TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
     struct Case {
         const char* name;
@@ -171,21 +192,69 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
         {"brighter", {0.4f, 0.2f, 0, 1}, {.path = {}, .brightness = 1.5f}, {153, 77, 0, 255}},
         {"grey", {1, 0, 0, 1}, {.path = {}, .saturation = 0}, {191, 64, 64, 255}},
         {"neutral", {0.3f, 0.6f, 0.9f, 1}, {}, {77, 153, 230, 255}},
+        {"all at once", {0.6f, 0.4f, 0.2f, 1}, {.path = {}, .tint = {1, 0.5f, 1, 1}, .brightness = 1.2f, .saturation = 0.5f},
+         {175, 65, 84, 255}},
     };
-    for (const Case& c : cases) {
-        window->clear(c.background);
-        painter.drawColorGrade(c.grade);
-        for (SDL_Point p : {SDL_Point{0, 0}, {80, 60}, {159, 119}})
-            EXPECT_TRUE(near(at(p.x, p.y), c.expected, 3)) << c.name << " at " << p.x << "," << p.y << ": " << describe(at(p.x, p.y));
-    }
+    for (bool ownPicture : {false, true})
+        for (const Case& c : cases) {
+            const std::string where = ownPicture ? "on a picture of ours" : "on the window";
+            drawOn(ownPicture, [&] {
+                window->clear(c.background);
+                painter.drawColorGrade(c.grade);
+            });
+            for (SDL_Point p : {SDL_Point{0, 0}, {80, 60}, {159, 119}})
+                EXPECT_TRUE(near(at(p.x, p.y), c.expected, 3))
+                    << c.name << " " << where << " at " << p.x << "," << p.y << ": " << describe(at(p.x, p.y));
+        }
 }
 
 TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
-    window->clear(Color{1, 1, 1, 1});
-    painter.drawColorGrade({.path = {}, .vignette = 1});
-    EXPECT_TRUE(near(at(80, 60), kWhite, 2));
-    EXPECT_LT(at(1, 1).r, 60);
-    EXPECT_LT(at(158, 118).r, 60);
+    SDL_Color onWindow[3];
+    for (bool ownPicture : {false, true}) {
+        drawOn(ownPicture, [&] {
+            window->clear(Color{1, 1, 1, 1});
+            painter.drawColorGrade({.path = {}, .vignette = 1});
+        });
+        EXPECT_TRUE(near(at(80, 60), kWhite, 2));
+        EXPECT_LT(at(1, 1).r, 60);
+        EXPECT_LT(at(158, 118).r, 60);
+        const SDL_Color here[3] = {at(20, 20), at(140, 30), at(100, 110)};
+        for (int i = 0; ownPicture && i < 3; ++i) EXPECT_TRUE(near(here[i], onWindow[i], 2)) << describe(here[i]) << describe(onWindow[i]);
+        if (!ownPicture) std::copy(std::begin(here), std::end(here), std::begin(onWindow));
+    }
+}
+
+TEST(OpaquePixelsTest, OnlyASurfaceWithNoSeeThroughPixelIsOpaque) {
+    SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(argb.get(), nullptr, SDL_MapRGBA(argb->format, 10, 20, 30, 255));
+    EXPECT_TRUE(hasOnlyOpaquePixels(argb.get()));
+    static_cast<Uint32*>(argb->pixels)[argb->pitch / 4 * 4 + 6] = SDL_MapRGBA(argb->format, 10, 20, 30, 254);
+    EXPECT_FALSE(hasOnlyOpaquePixels(argb.get()));
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGB888));
+    EXPECT_TRUE(hasOnlyOpaquePixels(rgb.get()));
+    EXPECT_FALSE(hasOnlyOpaquePixels(nullptr));
+}
+
+TEST_F(PainterTest, AnOpaquePictureReplacesWhatLiesUnderItAndATranslucentOneBlends) {
+    SDL_Texture* quadrants = textures.get("quadrants.svg", int(kQuad.w), int(kQuad.h));
+    ASSERT_NE(quadrants, nullptr);
+    EXPECT_TRUE(isOpaque(quadrants));
+    EXPECT_FALSE(isOpaque(nullptr));
+    // Drawn smaller than its raster (scaled) and at its size, over green.
+    for (const SDL_FRect rect : {kQuad, SDL_FRect{40, 20, 60, 60}}) {
+        window->clear(Color{0, 1, 0, 1});
+        painter.drawQuad(quadrants, rect, {});
+        const float qx = rect.w / 4, qy = rect.h / 4;
+        EXPECT_TRUE(near(at(int(rect.x + qx), int(rect.y + qy)), kRed)) << describe(at(int(rect.x + qx), int(rect.y + qy)));
+        EXPECT_TRUE(near(at(int(rect.x + 3 * qx), int(rect.y + 3 * qy)), kWhite));
+        EXPECT_TRUE(near(at(int(rect.x - 2), int(rect.y + qy)), kGreen));
+    }
+    // Half see-through: the green under it shows through, opaque or not.
+    QuadStyle half;
+    half.tint = {1, 1, 1, 0.5f};
+    window->clear(Color{0, 1, 0, 1});
+    painter.drawQuad(quadrants, kQuad, half);
+    EXPECT_TRUE(near(at(kQuarters[0].x, kQuarters[0].y), SDL_Color{128, 128, 0, 255})) << describe(at(kQuarters[0].x, kQuarters[0].y));
 }
 
 TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {

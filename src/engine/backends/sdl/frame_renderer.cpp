@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backends/sdl/occlusion.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -24,23 +25,42 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         drawnScene_ = frame.scene;
     }
     screen_ = frame.screen;
-    const float windowScale = pixelsPerDrawingUnit(renderer_);
-    // What beginScaledWorld will set: world pictures are then rasterised for the smaller picture.
-    const float worldScale = frame.hasWorld && frame.renderScale < 1 && screen_.y > 0
-                                 ? float(std::max(1L, std::lround(screen_.y * frame.renderScale))) / screen_.y
-                                 : windowScale;
-    textures_.beginFrame(frame, windowScale, worldScale);
+    windowScale_ = pixelsPerDrawingUnit(renderer_);
+    // The world gets a picture of its own at the render scale, or at the window's when its colour grade is
+    // worked out on its pixels (in software); worldScale_ is what beginWorldPicture will set, for rasterising its pictures.
+    const auto firstScreen = std::find_if(frame.requests.begin(), frame.requests.end(),
+                                          [](const DrawRequest& r) { return r.layer == DrawLayer::Screen; });
+    const bool graded = firstScreen != frame.requests.end() && firstScreen->kind == DrawKind::ColorGrade &&
+                        drawsInSoftware(renderer_);
+    const float pictureScale = frame.renderScale < 1 ? frame.renderScale : graded ? windowScale_ : 0;
+    const bool ownPicture = frame.hasWorld && pictureScale > 0 && screen_.y > 0;
+    worldScale_ = ownPicture ? float(std::max(1L, std::lround(screen_.y * pictureScale))) / screen_.y : windowScale_;
+    textures_.beginFrame(frame, windowScale_, worldScale_);
+    const SDL_FPoint windowPixels = renderScale(renderer_);
+    hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    bool scaled = frame.hasWorld && beginScaledWorld(frame.renderScale);
-    for (const DrawRequest& r : frame.requests) {
-        if (scaled && r.layer == DrawLayer::Screen) {
-            endScaledWorld();
-            scaled = false;
+    // A world wholly hidden is not drawn at all: the cleared window is what its cleared picture would show.
+    bool worldShown = false;
+    for (std::size_t i = 0; i < frame.requests.size() && !worldShown; ++i)
+        worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
+    bool inWorldPicture = ownPicture && worldShown && beginWorldPicture(pictureScale);
+    if (!inWorldPicture) worldScale_ = windowScale_;
+    for (std::size_t i = 0; i < frame.requests.size(); ++i) {
+        const DrawRequest& r = frame.requests[i];
+        // The colour grade right after the world shades only the world: it is worked out in the world's picture.
+        if (inWorldPicture && r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade) {
+            endWorldPicture();
+            inWorldPicture = false;
+        }
+        if (hidden_[i]) {
+            // Its tiles stay asked for, so they are here when what hides them goes.
+            if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
+            continue;
         }
         switch (r.kind) {
-            case DrawKind::Picture: drawPicture(r, false); break;
-            case DrawKind::TiledPicture: drawPicture(r, true); break;
+            case DrawKind::Picture: drawPicture(r, false, true); break;
+            case DrawKind::TiledPicture: drawPicture(r, true, true); break;
             case DrawKind::Fill: painter_.fillRect(toSdl(r.rect), r.style.tint, r.style.blend); break;
             case DrawKind::Text: {
                 const DrawText& text = frame.texts[r.index];
@@ -48,8 +68,8 @@ void FrameRenderer::draw(const DrawFrame& frame) {
                 break;
             }
             case DrawKind::Particles:
-                for (uint32_t i = r.index; i < r.index + r.count; ++i) {
-                    const DrawDot& dot = frame.dots[i];
+                for (uint32_t d = r.index; d < r.index + r.count; ++d) {
+                    const DrawDot& dot = frame.dots[d];
                     painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, dot.color);
                 }
                 break;
@@ -57,20 +77,34 @@ void FrameRenderer::draw(const DrawFrame& frame) {
             case DrawKind::ColorGrade: painter_.drawColorGrade(frame.grades[r.index]); break;
         }
     }
-    if (scaled) endScaledWorld();
+    if (inWorldPicture) endWorldPicture();
 }
 
-void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable) {
+bool FrameRenderer::isCover(const DrawRequest& r) {
+    const QuadStyle& style = r.style;
+    if (r.kind != DrawKind::Picture || r.texture.empty() || style.rotationDegrees != 0 || style.flipX || style.flipY ||
+        style.tint.a < 1 || style.blend != BlendMode::Alpha || (style.fill != FillMethod::None && style.fillAmount < 1))
+        return false;
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(r, windowScale_);
+    // Only a picture already made: one still on its way is drawn, and covers from the next frame on.
+    return isOpaque(textures_.held(r.texture, rasterW, rasterH));
+}
+
+void FrameRenderer::drawPicture(const DrawRequest& request, bool tileable, bool shown) {
     const SDL_FRect rect = toSdl(request.rect);
     if (request.texture.empty()) return painter_.drawQuad(white(), rect, request.style);
-    const auto [rasterW, rasterH] = TextureCache::rasterSize(request, pixelsPerDrawingUnit(renderer_));
+    const float scale = request.layer == DrawLayer::World ? worldScale_ : windowScale_;
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(request, scale);
     if (tileable && request.style.rotationDegrees == 0) {
-        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style);
+        if (SvgTiles* tiles = textures_.tiles(request.texture, rasterW, rasterH)) return drawTiled(*tiles, rect, request.style, shown);
     }
-    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style);
+    if (!shown) return;
+    // A cover lands on whole pixels, so that it hides exactly the pixels the occlusion test counted on.
+    painter_.drawQuad(textures_.get(request.texture, rasterW, rasterH), rect, request.style,
+                      request.layer == DrawLayer::Screen && isCover(request));
 }
 
-void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style) {
+void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const QuadStyle& style, bool shown) {
     const float perX = rect.w / float(tiles.width()), perY = rect.h / float(tiles.height());
     if (!(perX > 0 && perY > 0)) return;
     // The raster pixels [first, last) that the drawing area covers along one axis, as tile indices.
@@ -89,6 +123,7 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     // A pan of up to a tile then finds its tiles made or under way.
     for (int row = firstRow - 1; row <= endRow; ++row)
         for (int column = firstColumn - 1; column <= endColumn; ++column) textures_.prepareTile(tiles, column, row);
+    if (!shown) return;
     // The grid's lines on the target's whole pixels: neighbours share their edges exactly, and while the
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
     const SDL_FPoint scale = renderScale(renderer_);
@@ -119,30 +154,29 @@ SDL_Texture* FrameRenderer::white() {
     return white_.get();
 }
 
-bool FrameRenderer::beginScaledWorld(float scale) {
-    if (!(scale < 1)) return false;
+bool FrameRenderer::beginWorldPicture(float scale) {
     const SDL_Point size{std::max(1, int(std::lround(screen_.x * scale))), std::max(1, int(std::lround(screen_.y * scale)))};
-    if (!scaledWorld_ || size.x != scaledSize_.x || size.y != scaledSize_.y) {
-        scaledWorld_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        scaledSize_ = size;
-        if (!scaledWorld_) {
+    if (!worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y) {
+        worldPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        worldPictureSize_ = size;
+        if (!worldPicture_) {
             warnOnce(std::string("cannot draw the world at a lower render scale: ") + SDL_GetError());
             return false;
         }
     }
-    if (SDL_SetRenderTarget(renderer_, scaledWorld_.get()) != 0) return false;
+    if (SDL_SetRenderTarget(renderer_, worldPicture_.get()) != 0) return false;
     SDL_RenderSetScale(renderer_, float(size.x) / screen_.x, float(size.y) / screen_.y);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     return true;
 }
 
-void FrameRenderer::endScaledWorld() {
+void FrameRenderer::endWorldPicture() {
     // Back on the window, whose logical scaling SDL restores.
     SDL_SetRenderTarget(renderer_, nullptr);
     const SDL_FRect whole{0, 0, screen_.x, screen_.y};
-    SDL_SetTextureBlendMode(scaledWorld_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(renderer_, scaledWorld_.get(), nullptr, &whole);
+    SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer_, worldPicture_.get(), nullptr, &whole);
 }
 
 }  // namespace engine

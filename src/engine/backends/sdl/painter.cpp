@@ -81,6 +81,30 @@ SDL_FPoint renderScale(SDL_Renderer* renderer) {
 
 float pixelsPerDrawingUnit(SDL_Renderer* renderer) { return renderScale(renderer).y; }
 
+bool hasOnlyOpaquePixels(const SDL_Surface* surface) {
+    if (!surface || !surface->pixels) return false;
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+
+namespace {
+// The address marks a texture; it is never read through.
+char opaqueMark;
+}  // namespace
+
+void markOpaque(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureUserData(texture, &opaqueMark);
+}
+
+bool isOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
+
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadStyle& style, bool onWholePixels) {
     const SDL_FPoint scale = onWholePixels ? renderScale(renderer_) : SDL_FPoint{1, 1};
     const SDL_FRect rect = onWholePixels ? onPixelGrid(given, scale) : given;
@@ -115,6 +139,9 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
         }
         // Without a turn or a flip the software renderer blits straight onto the screen, with no temporary.
         if (!style.flipX && !style.flipY) {
+            // Opaque and untinted: the pixels are copied, not blended, and a scaled copy needs no temporary.
+            if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1} && isOpaque(texture))
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             return;
         }
@@ -185,6 +212,10 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     if (!drawable(rect)) return;
     SDL_Color c = toSdlColor(color);
+    // A fill that changes no pixel (a global light of black) still costs a pass over its rectangle.
+    const bool noChange = blend == BlendMode::Multiply ? (c.r & c.g & c.b & c.a) == 255
+                                                       : c.a == 0 || (blend == BlendMode::Additive && (c.r | c.g | c.b) == 0);
+    if (noChange) return;
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
@@ -193,18 +224,35 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
 
 void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
     if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
-    if (!disc_) {
-        // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
-        disc_ = makeRadialTexture(renderer_, 128, 255, [](float d) {
-            float r = std::min(1.0f, d * std::sqrt(2.0f));
-            return (1 - r) * (1 - r);
-        });
-        if (!disc_) return;
-    }
     Color lit{color.r * intensity, color.g * intensity, color.b * intensity, color.a};
-    setModulation(disc_.get(), lit, BlendMode::Additive);
+    const SDL_Color added = toSdlColor(lit);
+    if (added.a == 0 || (added.r | added.g | added.b) == 0) return;  // adds nothing
+    // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
+    // into a temporary first, on every frame.
+    const SDL_FPoint scale = renderScale(renderer_);
+    const int side = int(std::lround(2 * radius * scale.y));
+    if (side < 1) return;
+    SDL_Texture* disc = discOfSide(std::min(side, kLargestDisc));
+    if (!disc) return;
+    setModulation(disc, lit, BlendMode::Additive);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    SDL_RenderCopyF(renderer_, disc_.get(), nullptr, &dst);
+    if (side <= kLargestDisc) {
+        const float left = std::round(dst.x * scale.x) / scale.x, top = std::round(dst.y * scale.y) / scale.y;
+        dst = forTruncation({left, top, float(side) / scale.x, float(side) / scale.y}, scale);
+    }
+    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+}
+
+SDL_Texture* Painter::discOfSide(int side) {
+    if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
+    // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.
+    if (discs_.size() >= kDiscSizesKept) discs_.clear();
+    // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
+    TexturePtr disc = makeRadialTexture(renderer_, side, 255, [](float d) {
+        float r = std::min(1.0f, d * std::sqrt(2.0f));
+        return (1 - r) * (1 - r);
+    });
+    return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
 }
 
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
@@ -232,14 +280,10 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
     shadeKey_ = key;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    const float halfW = width * 0.5f, halfH = height * 0.5f;
     for (int y = 0; y < height; ++y) {
         auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
-            // 0 at the centre, 1 at the corners; dark from about half way out.
-            float dx = (x + 0.5f - halfW) / halfW, dy = (y + 0.5f - halfH) / halfH;
-            float t = clamp01((std::sqrt((dx * dx + dy * dy) * 0.5f) - 0.45f) / 0.55f);
-            float keep = 1 - vignette * t * t * (3 - 2 * t);
+            const float keep = vignetteKeep(x, y, width, height, vignette);
             row[x] = SDL_MapRGBA(surface->format, toByte(factor.r * keep), toByte(factor.g * keep), toByte(factor.b * keep), 255);
         }
     }
@@ -249,21 +293,19 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
 }
 
 void Painter::drawColorGrade(const ColorGrade& grade) {
+    const GradeTerms terms = gradeTerms(grade);
+    if (gradePass_.apply(renderer_, terms)) return;
     SDL_FRect screen = screenRect();
-    if (grade.saturation < 1) fillRect(screen, Color{0.5f, 0.5f, 0.5f, (1 - clamp01(grade.saturation)) * 0.5f});
-    float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
-    const float dim = std::min(b, 1.0f), vignette = std::isfinite(grade.vignette) ? clamp01(grade.vignette) : 0.0f;
-    const Color factor{grade.tint.r * dim, grade.tint.g * dim, grade.tint.b * dim, 1};
-    if (!(factor == Color{1, 1, 1, 1}) || vignette > 0) {
+    if (terms.greyAlpha > 0) fillRect(screen, Color{0.5f, 0.5f, 0.5f, float(terms.greyAlpha) / 255});
+    if (!(terms.factor == Color{1, 1, 1, 1}) || terms.vignette > 0) {
         const float scale = pixelsPerDrawingUnit(renderer_);
         const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
-        if (SDL_Texture* overlay = shade(w, h, factor, vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
     }
-    if (b > 1) {
+    if (terms.gain > 0) {
         // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
-        Uint8 gain = toByte(b - 1);
-        SDL_SetRenderDrawColor(renderer_, gain, gain, gain, 0);
+        SDL_SetRenderDrawColor(renderer_, terms.gain, terms.gain, terms.gain, 0);
         SDL_RenderFillRectF(renderer_, &screen);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }

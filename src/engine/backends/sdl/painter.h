@@ -1,5 +1,9 @@
 #pragma once
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
+#include <cstddef>
+#include <map>
+
+#include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
 #include "engine/render/quad_style.h"
@@ -10,6 +14,12 @@ namespace engine {
 float pixelsPerDrawingUnit(SDL_Renderer* renderer);
 // Real pixels per drawing unit along each axis.
 SDL_FPoint renderScale(SDL_Renderer* renderer);
+
+// Whether every pixel of the surface is fully opaque (a surface without alpha is).
+bool hasOnlyOpaquePixels(const SDL_Surface* surface);
+// A texture marked opaque replaces what lies under it, so an untinted copy of it needs no blending.
+void markOpaque(SDL_Texture* texture);
+bool isOpaque(SDL_Texture* texture);
 
 class Painter {
 public:
@@ -23,7 +33,7 @@ public:
     void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
     // A round dot with a soft rim, blended over what is drawn (particles).
     void drawDot(SDL_FPoint centre, float radius, Color color);
-    // Over the whole drawing area; draw it last.
+    // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels.
     void drawColorGrade(const ColorGrade& grade);
 
 private:
@@ -33,7 +43,11 @@ private:
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
-    TexturePtr disc_;
+    // Light discs by their side in pixels; a larger light is scaled from the largest.
+    SDL_Texture* discOfSide(int side);
+    static constexpr int kLargestDisc = 1024;
+    static constexpr std::size_t kDiscSizesKept = 8;
+    std::map<int, TexturePtr> discs_;
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
     // product, made again only when the grade or the size changes, and is laid over in one pass.
@@ -45,6 +59,7 @@ private:
         bool operator==(const ShadeKey&) const = default;
     } shadeKey_;
     SDL_Texture* shade(int width, int height, Color factor, float vignette);
+    ColorGradePass gradePass_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/backends/sdl/painter.h"
 #include "engine/core/assets.h"
 #include "engine/base/log.h"
 
@@ -57,6 +58,11 @@ SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, 
     int tw = 0, th = 0;
     SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
     return textures_.insert(ask.key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
+}
+
+SDL_Texture* TextureCache::held(const std::string& resourcePath, int shownWidth, int shownHeight) {
+    TexturePtr* cached = textures_.find(askFor(resourcePath, shownWidth, shownHeight).key);
+    return cached ? cached->get() : nullptr;
 }
 
 void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
@@ -175,6 +181,7 @@ TexturePtr TextureCache::toTexture(SDL_Surface* surface) {
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
     if (!texture) return nullptr;
     ++loads_;
+    if (hasOnlyOpaquePixels(surface)) markOpaque(texture.get());
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

@@ -27,6 +27,8 @@ public:
     // The picture for drawing at shownWidth x shownHeight screen pixels (0 for the picture's own size).
     // Null, logged once per path, when the file is missing or unreadable.
     SDL_Texture* get(const std::string& resourcePath, int shownWidth, int shownHeight);
+    // The picture get() would give when it is held already; null, and nothing made, when not.
+    SDL_Texture* held(const std::string& resourcePath, int shownWidth, int shownHeight);
     // The raster side an SVG shown at `pixels` gets: never smaller, at most about a quarter larger.
     static int bucketSize(int pixels);
     // The raster a picture request asks for: its own, else its shown size at `pixelsPerUnit`.

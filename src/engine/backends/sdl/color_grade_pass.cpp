@@ -1,0 +1,74 @@
+#include "engine/backends/sdl/color_grade_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+GradeTerms gradeTerms(const ColorGrade& grade) {
+    GradeTerms terms;
+    const float saturation = std::isfinite(grade.saturation) ? clamp01(grade.saturation) : 1.0f;
+    terms.greyAlpha = toByte((1 - saturation) * 0.5f);
+    const float b = std::isfinite(grade.brightness) ? std::clamp(grade.brightness, 0.0f, 2.0f) : 1.0f;
+    const float dim = std::min(b, 1.0f);
+    terms.factor = {grade.tint.r * dim, grade.tint.g * dim, grade.tint.b * dim, 1};
+    terms.vignette = std::isfinite(grade.vignette) ? clamp01(grade.vignette) : 0.0f;
+    terms.gain = b > 1 ? toByte(b - 1) : 0;
+    return terms;
+}
+
+float vignetteKeep(int x, int y, int width, int height, float vignette) {
+    const float halfW = float(width) * 0.5f, halfH = float(height) * 0.5f;
+    // 0 at the centre, 1 at the corners; dark from about half way out.
+    const float dx = (float(x) + 0.5f - halfW) / halfW, dy = (float(y) + 0.5f - halfH) / halfH;
+    const float t = clamp01((std::sqrt((dx * dx + dy * dy) * 0.5f) - 0.45f) / 0.55f);
+    return 1 - vignette * t * t * (3 - 2 * t);
+}
+
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
+    if (!drawsInSoftware(renderer)) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    int w = 0, h = 0;
+    Uint32 format = 0;
+    if (!target || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
+        return false;
+    pixels_.resize(std::size_t(w) * std::size_t(h));
+    const int pitch = w * 4;
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) != 0) return false;
+
+    const KeepKey key{w, h, terms.vignette};
+    if (terms.vignette > 0 && !(key == keepFor_)) {
+        keep_.resize(pixels_.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) keep_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = toByte(vignetteKeep(x, y, w, h, terms.vignette));
+        keepFor_ = key;
+    }
+    // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
+    // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
+    const float a = float(terms.greyAlpha) / 255, grey = 128 * a, kept = 1 - a;
+    const float gain = 1 + float(terms.gain) / 255;
+    const float fr = terms.factor.r * gain / 255, fg = terms.factor.g * gain / 255, fb = terms.factor.b * gain / 255;
+    auto shade = [&](Uint32 p, float keep) {
+        auto channel = [&](int shift, float factor) {
+            const float c = float((p >> shift) & 0xFF);
+            return Uint32(std::min(255.0f, (c * kept + grey) * factor * keep + 0.5f)) << shift;
+        };
+        return (p & 0xFF000000u) | channel(16, fr) | channel(8, fg) | channel(0, fb);
+    };
+    Uint32* pixels = pixels_.data();
+    const std::size_t count = pixels_.size();
+    if (terms.vignette > 0) {
+        const Uint8* keep = keep_.data();
+        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], float(keep[i]));
+    } else {
+        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], 255.0f);
+    }
+    return SDL_UpdateTexture(target, nullptr, pixels_.data(), pitch) == 0;
+}
+
+}  // namespace engine
