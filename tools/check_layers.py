@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when the folders of src/engine include each other in a cycle, when game code includes a backend,
-when a folder of src/game includes one above it in GAME_ORDER, or when more game files join an include cycle.
+when a file of src/game includes one of a folder above its own in GAME_ORDER, or when game files include
+each other in a loop.
 
 The graphs are read from the #include lines; a cycle means two folders (or files) can no longer be
 understood, built or replaced one without the other.
@@ -54,36 +55,6 @@ for path in (src / "game").rglob("*"):
 # that must tell a higher one something does it through an event or a small interface of its own.
 GAME_ORDER = ["state", "play", "minigame", "puzzles", "ui", "services"]
 
-# Upward includes still to be replaced by events or interfaces. New ones fail; a mended one must leave
-# the list, so it only shrinks.
-KNOWN_UPWARD = {
-    ("game/play/Click_HaveTips.cpp", "game/puzzles/ActionObj_DriveThing.h"),
-    ("game/play/GameManager.cpp", "game/puzzles/ChangeStateImg.h"),
-    ("game/play/GameManager.cpp", "game/puzzles/Click_ActionObject.h"),
-    ("game/play/GameManager.cpp", "game/puzzles/Click_Enemy.h"),
-    ("game/play/GameManager.cpp", "game/ui/UIManager.h"),
-    ("game/play/GameManager.h", "game/ui/Target.h"),
-    ("game/state/DataManager.cpp", "game/play/BaseClickItem.h"),
-    ("game/state/DataManager.cpp", "game/play/Click_ActionItem.h"),
-    ("game/state/DataManager.cpp", "game/play/GameManager.h"),
-    ("game/state/DataManager.cpp", "game/puzzles/Click_ActionObject.h"),
-    ("game/state/DataManager.cpp", "game/puzzles/garden/GardenStateController.h"),
-    ("game/state/DataManager.cpp", "game/ui/Target.h"),
-    ("game/state/DataManager.h", "game/ui/Target.h"),
-    ("game/state/DataSaveManager.cpp", "game/services/SdkManager.h"),
-}
-
-# The files (a header and its source as one) that still include each other in a loop, through the upward
-# includes above. No other file may join a loop; one that leaves must leave the list.
-KNOWN_TANGLE = {
-    "game/play/AudioManager", "game/play/CameraController", "game/play/Click_ActionItem", "game/play/Click_HaveTips",
-    "game/play/Click_TargetItem", "game/play/GameManager", "game/play/UIFXManager",
-    "game/puzzles/ActionObj_DriveThing", "game/puzzles/ChangeStateImg", "game/puzzles/Click_ActionObject",
-    "game/puzzles/PuzzleTarget", "game/puzzles/garden/GardenStateController", "game/puzzles/garden/PlantGrowth",
-    "game/state/DataManager", "game/state/DataSaveManager", "game/state/TextVariant", "game/ui/BasePanel",
-    "game/ui/Target", "game/ui/Target_ItemInfo", "game/ui/UIManager",
-}
-
 game_include = re.compile(r'^\s*#\s*include\s+"(game/([a-z]+)/[^"]+)"', re.M)
 upward = set()
 files: dict[str, set[str]] = {}
@@ -103,10 +74,8 @@ for path in sorted((src / "game").rglob("*")):
         target = header.rsplit(".", 1)[0]
         if target != module:
             deps.add(target)
-for name, header in sorted(upward - KNOWN_UPWARD):
+for name, header in sorted(upward):
     problems.append(f"{name} includes {header}, a folder above its own (order: {' < '.join(GAME_ORDER)})")
-for name, header in sorted(KNOWN_UPWARD - upward):
-    problems.append(f"{name} no longer includes {header}: take it off KNOWN_UPWARD")
 
 
 def cyclic(graph: dict[str, set[str]]) -> set[str]:
@@ -154,11 +123,8 @@ def cyclic(graph: dict[str, set[str]]) -> set[str]:
     return found
 
 
-looped = cyclic(files)
-for module in sorted(looped - KNOWN_TANGLE):
-    problems.append(f"{module} is on an include cycle of game files")
-for module in sorted(KNOWN_TANGLE - looped):
-    problems.append(f"{module} is on no include cycle any more: take it off KNOWN_TANGLE")
+for module in sorted(cyclic(files)):
+    problems.append(f"{module} is on an include cycle of game files (a header and its source count as one)")
 
 for p in problems:
     print(p, file=sys.stderr)

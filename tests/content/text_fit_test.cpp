@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
+#include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 
 namespace {

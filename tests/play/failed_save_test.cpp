@@ -6,6 +6,7 @@
 
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
+#include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SaveFileJson.h"
 #include "play/play_test_support.h"
@@ -130,7 +131,7 @@ TEST_F(PlayTest, AStageSavedFullyCollectedButNotClearedIsClearedAtItsNextStart) 
     enter();
     live().haveTarget[0] = live().haveTarget[1] = true;
     live().currentPart = live().maxPart;
-    DataSaveManager::instance->GetCurrentData(kStage);  // as a build that lost the clear left it
+    DataSaveManager::instance->GetCurrentData(kStage, *DataManager::instance);  // as a build that lost the clear left it
     ASSERT_FALSE(savedStage(saveText())["isFinish"].get<bool>());
 
     eng.loadSceneNow(0);  // entering again restores the record

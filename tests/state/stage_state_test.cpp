@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
@@ -11,6 +12,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
 #include "game/state/SceneData.h"
+#include "game/ui/Target.h"
 #include "state/save_test_support.h"
 #include "support/engine_fixture.h"
 
@@ -114,6 +116,45 @@ TEST_F(StageStateTest, ReEntryRestoresFlagsHidesWhatWasTakenAndRunsRestoreHandle
     EXPECT_TRUE(live().haveUsingObject.sharesWith(record().haveUsingObject));
 }
 
+// The live state and the record share one type: every key of a stage record but the ad's is a field of
+// the live state under the same name, a re-entry fills each from the record, and the next save writes the
+// record back as it was read.
+TEST_F(StageStateTest, EveryRecordKeyButTheAdsIsALiveFieldThatARestoreAndASaveCarryWhole) {
+    saveWithStage3([](StageData& r) {  // each field off its default (but isFinish), each array as long as its list
+        r.isUnlock = true;
+        r.isPlayedAds = true;
+        r.isPlay = true;
+        r.bagSlotFull = {false, true};
+        r.bagSlotItem = {{}, engine::AssetRef<engine::Template>("Prefabs/keyIcon")};
+        r.isUsingItem = {true, false};
+        r.actionItemName = {"key", "rope"};
+        r.onlyHavePart = {true, false};
+        r.havePart = {false, true};
+        r.haveTarget = {false, true, true};
+        r.haveAction = {true, false};
+        r.haveUsingObject = {false, true};
+        r.currentPart = 3;
+    });
+    const nlohmann::json written = savedStage3();
+    enter();
+    const engine::TypeInfo* type = engine::Registry::find("DataManager");
+    ASSERT_NE(type, nullptr);
+    for (const auto& [key, value] : written.items()) {
+        SCOPED_TRACE(key);
+        const engine::FieldInfo* field = type->field(key);
+        if (key == "isPlayedAds") {
+            EXPECT_EQ(field, nullptr);  // the record's alone
+            continue;
+        }
+        ASSERT_NE(field, nullptr);
+        engine::Json liveValue;
+        field->write(live(), liveValue);
+        EXPECT_EQ(liveValue.dump(), value.dump());
+    }
+    DataSaveManager::instance->GetCurrentData(3, live());
+    EXPECT_EQ(savedStage3(), written);
+}
+
 TEST_F(StageStateTest, ReplayOfAClearedStageRestoresAndWritesNothingUntilItsFirstSave) {
     saveWithStage3([](StageData& r) {
         r.isPlay = true;
@@ -129,7 +170,7 @@ TEST_F(StageStateTest, ReplayOfAClearedStageRestoresAndWritesNothingUntilItsFirs
     EXPECT_FALSE(obj("Story").activeSelf());
     EXPECT_EQ(live().currentPart, 0);
 
-    DataSaveManager::instance->GetCurrentData(3);
+    DataSaveManager::instance->GetCurrentData(3, live());
     const auto saved = savedStage3();
     EXPECT_FALSE(saved["isFinish"]);
     EXPECT_TRUE(saved["isPlay"]);
@@ -252,7 +293,9 @@ TEST_F(StageStateTest, TheStageStartEndsByBuildingTheTargetStripFromTheLiveFlags
             r.haveTarget = {false, true, false};
         });
         enter();
-        const auto& slots = live().UITarget->itemSlot;
+        const auto* strip = dynamic_cast<const Target*>(live().UITarget.get());
+        ASSERT_NE(strip, nullptr) << c.entry;
+        const auto& slots = strip->itemSlot;
         ASSERT_EQ(slots.size(), 3u) << c.entry;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             ASSERT_TRUE(slots[i]) << c.entry;

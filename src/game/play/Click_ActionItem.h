@@ -7,7 +7,7 @@
 #include "game/play/BaseClickItem.h"
 
 // A tool that goes into the bag (tag "actionItem"); action objects match it by `checkName`.
-class Click_ActionItem : public BaseClickItem {
+class Click_ActionItem : public BaseClickItem, public BagTool {
 public:
     engine::AssetRef<engine::Template> icon;  // its icon in the bag
     std::string checkName;
@@ -17,6 +17,7 @@ public:
 
     // Puts the tool into its bag slot and hides it; the caller saves.
     void getActionItem();
+    const engine::AssetRef<engine::Template>& bagIcon() const override { return icon; }
 
 protected:
     void onStart() override;

@@ -1,12 +1,10 @@
 #include "game/play/Click_HaveTips.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/ui/text.h"
-#include "game/puzzles/ActionObj_DriveThing.h"
 #include "game/state/TextVariant.h"
 
 void Click_HaveTips::onStart() {
@@ -14,7 +12,7 @@ void Click_HaveTips::onStart() {
 }
 
 void Click_HaveTips::ShowNeedNum(const engine::Transform& at) {
-    if (!targetObj || targetObj->isDone) return;
+    if (!targetObj || targetObj->collected()) return;
     if (!needNum) return engine::log().error("Click_HaveTips '{}': haveNeedNum without needNum", gameObject().path());
     const engine::Vec3 p = at.position();
     needNum->setActive(true);
@@ -22,13 +20,11 @@ void Click_HaveTips::ShowNeedNum(const engine::Transform& at) {
     GetCrrentNum(targetObj.get());
 }
 
-void Click_HaveTips::GetCrrentNum(const ActionObj_DriveThing* puzzle) {
+void Click_HaveTips::GetCrrentNum(const CollectAllPuzzle* puzzle) {
     if (!puzzle || !needNum) return;
     auto* label = needNum->getComponentInChildren<engine::Text>(true);  // hidden or not
     if (!label) return engine::log().error("Click_HaveTips '{}': needNum has no text label", gameObject().path());
-    const auto& flags = puzzle->checkState;
-    const auto gone = std::count(flags.begin(), flags.end(), true);
-    label->setText(std::to_string(gone) + "/" + std::to_string(flags.size()));
+    label->setText(std::to_string(puzzle->piecesGone()) + "/" + std::to_string(puzzle->pieceCount()));
 }
 
 ENGINE_REGISTER(Click_HaveTips) {

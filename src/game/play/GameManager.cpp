@@ -19,17 +19,15 @@
 #include "game/play/AudioManager.h"
 #include "game/play/CameraController.h"
 #include "game/play/DogStage.h"
+#include "game/play/ActionObjectItem.h"
 #include "game/play/Click_ActionItem.h"
 #include "game/play/Click_HaveTips.h"
 #include "game/play/Click_TargetItem.h"
+#include "game/play/PlayHooks.h"
 #include "game/play/TipPlacement.h"
 #include "game/state/Stages.h"
-#include "game/puzzles/ChangeStateImg.h"
-#include "game/puzzles/Click_ActionObject.h"
-#include "game/puzzles/Click_Enemy.h"
 #include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -72,6 +70,7 @@ void playClick(const BaseClickItem& item) {
 
 void GameManager::onWake() {
     Instance = this;
+    current = this;
     engine().service<engine::EventSystem>();  // made now rather than by the first tap
 }
 
@@ -143,7 +142,7 @@ bool GameManager::save() {
         return false;
     }
     try {
-        saver->GetCurrentData(stage());
+        saver->GetCurrentData(stage(), DataManager::instance.expect("GameManager: the stage state"));
         return true;
     } catch (const engine::StorageError& e) {
         engine::log().error("GameManager: save failed; progress goes out with the next save: {}", e.what());
@@ -211,8 +210,8 @@ void GameManager::ItemOnlyPart() {
 void GameManager::ItemEnemy() {
     engine::GameObject& o = *touchTargetItem;
     if (auto* item = o.getComponent<BaseClickItem>()) playClick(*item);
-    if (Click_Enemy* boss = Click_Enemy::Instance.get())
-        boss->HitEnemy();
+    if (EnemyItem* enemy = EnemyItem::boss.get())
+        enemy->HitEnemy();
     else
         engine::warnOnce("GameManager: an \"enemy\" was hit, but the scene has no Click_Enemy");
 }
@@ -229,10 +228,10 @@ void GameManager::ItemDog() {
 
 void GameManager::ItemActionObject() {
     engine::GameObject& o = *touchTargetItem;
-    auto* obj = o.getComponent<Click_ActionObject>();
+    auto* obj = o.getComponent<ActionObjectItem>();
     DataManager* live = DataManager::instance.get();
     if (!obj || !live) return engine::log().error("GameManager: '{}' is no action object of a live stage", o.path());
-    engine::Ref<Click_ActionObject> ref(obj);
+    engine::Ref<ActionObjectItem> ref(obj);
     ShakeBody();
     playClick(*obj);
     if (!obj->doneEvent.empty()) obj->doneEvent.invoke();
@@ -328,7 +327,7 @@ void GameManager::GetPart(engine::GameObject& showPosition) {
     const engine::Vec3 at = showPosition.transform().position();
     engine::GameObject* popUp = takeAt(&PoolManager::partPool, partShowFor(stage()), at);
     if (rules().repairPicture) {
-        if (ChangeStateImg* repair = ChangeStateImg::Instance.get())
+        if (RepairPicture* repair = RepairPicture::current.get())
             repair->ChangeImgForRepair(live->currentPart);
         else
             engine::warnOnce("GameManager: the stage has no repair picture (ChangeStateImg) to move on");
@@ -360,8 +359,8 @@ void GameManager::CheckFinish() {
     live->isFinish = true;
     if (DataSaveManager* saver = DataSaveManager::instance.get()) applyUnlockGraph(s, saver->stageData);
     save();  // on failure the clear stays in the records and goes out with the next save that works
-    if (UIManager* ui = UIManager::Instance.get())
-        ui->OpenPanel("PassStage");
+    if (PanelOpener* ui = PanelOpener::current.get())
+        ui->openPanelNamed("PassStage");
     else
         engine::log().warn("GameManager: stage {} cleared, but no UIManager to show it", s);
 }
@@ -389,8 +388,8 @@ void GameManager::keepDogStageResult(DataManager& live) {
         root.getDogNum = game->runDogsFound();
     }
     save();  // on failure the result stays in the records and goes out with the next save that works
-    if (UIManager* ui = UIManager::Instance.get())
-        ui->OpenPanel("DogStagePass");
+    if (PanelOpener* ui = PanelOpener::current.get())
+        ui->openPanelNamed("DogStagePass");
     else
         engine::log().warn("GameManager: the dog stage ended, but no UIManager to show its result");
 }
@@ -448,7 +447,7 @@ engine::Routine GameManager::CountTimeForTips(engine::Ref<Click_HaveTips> c, flo
     if (c) c->isShowTips = false;
 }
 
-engine::Routine GameManager::CountTimeForActionObject(engine::Ref<Click_ActionObject> o, float time) {
+engine::Routine GameManager::CountTimeForActionObject(engine::Ref<ActionObjectItem> o, float time) {
     float t = time;
     while (t > 0) {
         co_await engine::nextFrame();

@@ -13,19 +13,20 @@
 #include "engine/core/component.h"
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/core/interface_ref.h"
 #include "engine/core/object.h"
 #include "engine/physics/collision_world.h"
 #include "engine/render/sprite.h"
 #include "game/play/PoolManager.h"
 #include "game/state/SceneData.h"
+#include "game/state/StageHooks.h"
 #include "game/state/Stages.h"
-#include "game/ui/Target.h"
 
+class ActionObjectItem;
 class Click_HaveTips;
-class Click_ActionObject;
 class DataManager;
 
-class GameManager : public engine::Component {
+class GameManager : public StageJudge {
 public:
     static inline engine::Ref<GameManager> Instance;
 
@@ -41,7 +42,7 @@ public:
     static const TapHandler* handlerOf(std::string_view tag);
 
     engine::Ref<SceneData> sceneData;
-    engine::Ref<Target> target;
+    engine::InterfaceRef<TargetStrip> target;
     int itemLayerMask = 0;
     engine::Ref<engine::Camera> mainCamera;
     std::array<engine::CastHit, 6> hitsCast{};  // made once, reused by every tap
@@ -57,7 +58,7 @@ public:
     const engine::AssetRef<engine::Template>& partShowFor(int stage) const;
     // The clear test of a stage restored from its record: a record with everything collected is a clear
     // whose save was lost. A dog run ends by its clock alone, so an unfinished one never comes here.
-    void CheckRestoredFinish();
+    void CheckRestoredFinish() override;
     // Highlights the last uncollected flagged part and glides the camera to it.
     void StartEffectTips();
 
@@ -84,7 +85,7 @@ private:
     void ShakeBody();
     void GetTips(const std::string& tips, engine::GameObject& showPosition);
     engine::Routine CountTimeForTips(engine::Ref<Click_HaveTips> click_HaveTips, float time);
-    engine::Routine CountTimeForActionObject(engine::Ref<Click_ActionObject> click_ActionObject, float time);
+    engine::Routine CountTimeForActionObject(engine::Ref<ActionObjectItem> actionObject, float time);
     void GetEffect(engine::GameObject& showPosition);
     void GetEffectForDog(engine::GameObject& showPosition);
 

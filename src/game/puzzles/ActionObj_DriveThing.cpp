@@ -1,5 +1,7 @@
 #include "game/puzzles/ActionObj_DriveThing.h"
 
+#include <algorithm>
+
 #include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "game/play/Click_HaveTips.h"
@@ -16,6 +18,10 @@ void ActionObj_DriveThing::DriveThingState() {
         pools->take(pools->getEffectForTargetPool, getEffect, transform().position());
     if (allSolved(target->checkState)) revealTarget(target->gameObject(), target->showFX);
     gameObject().setActive(false);
+}
+
+std::size_t ActionObj_DriveThing::piecesGone() const {
+    return static_cast<std::size_t>(std::count(checkState.begin(), checkState.end(), true));
 }
 
 void ActionObj_DriveThing::InitStateForDriveThing() {

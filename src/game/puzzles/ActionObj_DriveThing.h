@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "game/play/PlayHooks.h"
 #include "game/puzzles/Click_ActionObject.h"
 
 class Click_HaveTips;
 
-class ActionObj_DriveThing : public Click_ActionObject {
+class ActionObj_DriveThing : public Click_ActionObject, public CollectAllPuzzle {
 public:
     // On the target:
     std::vector<engine::Ref<ActionObj_DriveThing>> checkItem;
@@ -21,6 +22,10 @@ public:
 
     void DriveThingState();
     void InitStateForDriveThing();
+
+    bool collected() const override { return isDone; }
+    std::size_t piecesGone() const override;
+    std::size_t pieceCount() const override { return checkState.size(); }
 
 private:
     engine::AssetRef<engine::Template> getEffect{"Prefabs/Effects/Effect_ClickGet_00"};

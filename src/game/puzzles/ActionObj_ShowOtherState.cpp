@@ -4,6 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
+#include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 
@@ -45,7 +46,8 @@ void ActionObj_ShowOtherState::DoneForState() {
             engine::log().error("ActionObj_ShowOtherState: no save-file manager or registry; the done state is not written");
         } else {
             try {
-                saver->GetCurrentData(SceneData::instance->index);
+                saver->GetCurrentData(SceneData::instance->index,
+                                      DataManager::instance.expect("ActionObj_ShowOtherState: the stage state"));
             } catch (const engine::StorageError& e) {
                 engine::log().error("ActionObj_ShowOtherState: save failed, the tap ends here: {}", e.what());
                 return;

@@ -12,6 +12,7 @@ constexpr int kPictures = 5;
 
 void ChangeStateImg::onStart() {
     Instance = this;
+    current = this;
     startRoutine(applyRestoredCount());
 }
 

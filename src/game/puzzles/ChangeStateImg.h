@@ -9,8 +9,9 @@
 #include "engine/base/handle.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
+#include "game/play/PlayHooks.h"
 
-class ChangeStateImg : public engine::Component {
+class ChangeStateImg : public RepairPicture {
 public:
     static inline engine::Ref<ChangeStateImg> Instance;
     static constexpr float kRestoreDelay = 1.25f;
@@ -19,7 +20,7 @@ public:
     std::vector<int> progressShowImg;  // the part count from which the picture of the same index shows
     engine::Ref<engine::Image> selfImg;
 
-    void ChangeImgForRepair(int currentPart);
+    void ChangeImgForRepair(int currentPart) override;
 
 protected:
     void onStart() override;

@@ -9,15 +9,11 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/play/BaseClickItem.h"
+#include "game/play/ActionObjectItem.h"
 
-class Click_ActionObject : public BaseClickItem {
+class Click_ActionObject : public ActionObjectItem {
 public:
-    bool isDone = false;
-    bool havePart = false;
     std::string checkName;  // the tool it needs; empty when none
-    bool isShowTips = false;
-    bool haveTips = false;
     std::string notDoneTips;
     std::string notDoneTips_CN, notDoneTips_EN, notDoneTips_JP, notDoneTips_TC;
     engine::Ref<engine::GameObject> actionItemNeed;  // the sign of what is missing
@@ -26,10 +22,7 @@ public:
     std::string doneTips_CN, doneTips_EN, doneTips_JP, doneTips_TC;
     engine::AssetRef<engine::Sprite> doneShowImage;
     engine::AssetRef<engine::Sprite> orginShowImage;
-    std::string currentTips;
     engine::Ref<engine::SpriteRenderer> showSprite;
-    engine::EventList doneEvent;
-    engine::EventList LoadIsDoneEvent;
 
     void DoneCommonDo();
     void DoneShowHideItem();

@@ -67,6 +67,7 @@ int Click_Enemy::pictureFor(float f) {
 
 void Click_Enemy::onWake() {
     Instance = this;
+    boss = this;
     index = -1;
     showHitTips = true;
     number_.reserve(16);

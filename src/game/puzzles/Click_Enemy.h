@@ -18,9 +18,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/play/BaseClickItem.h"
+#include "game/play/PlayHooks.h"
 
-class Click_Enemy : public BaseClickItem {
+class Click_Enemy : public EnemyItem {
 public:
     static inline engine::Ref<Click_Enemy> Instance;
 
@@ -66,7 +66,7 @@ public:
     std::vector<engine::AssetRef<engine::Sprite>> bossState;  // pictures by health, 0 (full) to 10 (dead)
     engine::Ref<engine::SpriteRenderer> bossRenderer;
 
-    void HitEnemy();
+    void HitEnemy() override;
     void HealingHot();
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
+#include "game/state/DataSaveManager.h"
 
 namespace {
 // A platform without a login service: nobody is logged in, and nobody can log in.
@@ -17,6 +18,16 @@ public:
     void currentAccount(Done done) override { done({}); }
     void logout() override {}
 };
+
+// A save manager waking on a scene starts the services: ads first (with no callback), then the login SDK.
+[[maybe_unused]] const bool startedBySaveManagers = [] {
+    DataSaveManager::startPlatformServices = [](engine::Engine& engine) {
+        SdkManager& services = SdkManager::Instance(engine);
+        services.InitAd(nullptr);
+        services.InitLogin();
+    };
+    return true;
+}();
 }  // namespace
 
 SdkManager& SdkManager::Instance(engine::Engine& engine) { return engine.service<SdkManager>(); }

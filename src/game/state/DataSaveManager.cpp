@@ -9,10 +9,7 @@
 #include "engine/storage/storage_error.h"
 #include "engine/storage/text_file.h"
 #include "game/state/Stages.h"
-#include "game/services/SdkManager.h"
-#include "game/state/DataManager.h"
 #include "game/state/SaveFileJson.h"
-#include "game/state/StageArrays.h"
 
 namespace {
 
@@ -43,11 +40,8 @@ void DataSaveManager::wake() {
     LoadData();
 }
 
-// Asks the platform services to initialise ads (with no callback) and then the login SDK.
 void DataSaveManager::initPlatformServices() {
-    SdkManager& services = SdkManager::Instance(engine());
-    services.InitAd(nullptr);
-    services.InitLogin();
+    if (startPlatformServices) startPlatformServices(engine());
 }
 
 // Saves cut off by a kill leave their temporary files behind; no save runs yet while the manager wakes.
@@ -153,18 +147,13 @@ bool DataSaveManager::adoptUnsavedRecords() {
     return true;
 }
 
-void DataSaveManager::GetCurrentData(int index) {
-    DataManager& live = DataManager::instance.expect("DataSaveManager: the stage state");
+void DataSaveManager::GetCurrentData(int index, StageState& live) {
     if (index < 0 || index >= static_cast<int>(stageData.dataList.size()))
         throw std::out_of_range("no stage record " + std::to_string(index));
     StageData& record = stageData.dataList[static_cast<std::size_t>(index)];
     live.isPlay = true;
-    record.isFinish = live.isFinish;
-    record.isUnlock = live.isUnlock;
-    record.isPlay = live.isPlay;
-    // Shared, not copied: from here on a flag set in the live state is already in the record.
-    forEachStageArray(live, record, [](auto& liveArray, auto& recordArray) { recordArray = liveArray; });
-    record.currentPart = live.currentPart;
+    // The arrays shared, not copied: from here on a flag set in the live state is already in the record.
+    static_cast<StageState&>(record) = live;
     SaveData();
 }
 

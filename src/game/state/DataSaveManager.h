@@ -7,6 +7,10 @@
 #include "engine/storage/storage_error.h"
 #include "game/state/DataList.h"
 
+namespace engine {
+class Engine;
+}
+
 class DataSaveManager : public engine::Component {
 public:
     // The manager that woke last; reads empty once that manager is gone.
@@ -27,12 +31,16 @@ public:
 
     // Makes the stage's record hold the live stage state (its very arrays) and writes the file: despite
     // the name it is a save, not a read.
-    void GetCurrentData(int index);
+    void GetCurrentData(int index, StageState& live);
     void CleanData();
     void UnlcokAllStage();
     void UnlcokAllStageAndNoAds();
 
     static std::filesystem::path savePath();
+
+    // Starts the platform services (ads, then login). The services layer, which sits above and owns them,
+    // sets it as the program starts; left unset, a waking manager starts nothing.
+    static inline void (*startPlatformServices)(engine::Engine&) = nullptr;
 
 protected:
     // The platform services come up only on a manager that lives on a scene object. While the run lasts

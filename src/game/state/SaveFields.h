@@ -28,23 +28,30 @@ inline constexpr std::array<float, 3> kRenderScales{0.65f, 0.75f, 1.0f};
 inline constexpr Clamped<float> kVolumeRange{0.0f, 1.0f};
 inline constexpr Clamped<float> kScrollSpeedRange{0.2f, 2.0f};
 
+// A stage record's fields, each as its key and its member, in the key order of the file. The members of
+// StageState are also the live stage state's, registered under the same names; isPlayedAds is the record's.
+template <class F>
+constexpr void forEachStageField(F&& f) {
+    f("isFinish", &StageState::isFinish);
+    f("isUnlock", &StageState::isUnlock);
+    f("isPlayedAds", &StageData::isPlayedAds);
+    f("isPlay", &StageState::isPlay);
+    f("bagSlotFull", &StageState::bagSlotFull);
+    f("bagSlotItem", &StageState::bagSlotItem);  // by resource path, null for an empty slot
+    f("isUsingItem", &StageState::isUsingItem);
+    f("actionItemName", &StageState::actionItemName);
+    f("onlyHavePart", &StageState::onlyHavePart);
+    f("havePart", &StageState::havePart);
+    f("haveTarget", &StageState::haveTarget);
+    f("haveAction", &StageState::haveAction);
+    f("haveUsingObject", &StageState::haveUsingObject);
+    f("currentPart", &StageState::currentPart);
+}
+
 template <class Archive, class Record>
     requires std::same_as<std::remove_const_t<Record>, StageData>
 void syncFields(Archive& archive, Record& r) {
-    archive.sync("isFinish", r.isFinish);
-    archive.sync("isUnlock", r.isUnlock);
-    archive.sync("isPlayedAds", r.isPlayedAds);
-    archive.sync("isPlay", r.isPlay);
-    archive.sync("bagSlotFull", r.bagSlotFull);
-    archive.sync("bagSlotItem", r.bagSlotItem);  // by resource path, null for an empty slot
-    archive.sync("isUsingItem", r.isUsingItem);
-    archive.sync("actionItemName", r.actionItemName);
-    archive.sync("onlyHavePart", r.onlyHavePart);
-    archive.sync("havePart", r.havePart);
-    archive.sync("haveTarget", r.haveTarget);
-    archive.sync("haveAction", r.haveAction);
-    archive.sync("haveUsingObject", r.haveUsingObject);
-    archive.sync("currentPart", r.currentPart);
+    forEachStageField([&](const char* key, auto member) { archive.sync(key, r.*member); });
 }
 
 template <class Archive, class Record>

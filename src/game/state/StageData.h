@@ -1,6 +1,5 @@
 #pragma once
-// The saved record of one stage. The arrays are shared with the live stage state once the stage has been
-// saved or restored, so a flag set while playing is already here for the next write.
+// A stage's state and its saved record. SaveFields.h lists their fields in the key order of the save file.
 #include <string>
 
 #include "engine/base/asset_ref.h"
@@ -10,11 +9,12 @@ namespace engine {
 class Template;
 }
 
-// SaveFields.h lists the fields in the key order of the save file.
-struct StageData {
+// What the live stage state (DataManager) and the stage's save record both hold. Copying one into the
+// other shares the arrays, so once a stage has been saved or restored a flag set while playing is already
+// in the record for the next write.
+struct StageState {
     bool isFinish = false;
     bool isUnlock = false;
-    bool isPlayedAds = false;
     bool isPlay = false;
     SharedArray<bool> bagSlotFull;
     SharedArray<engine::AssetRef<engine::Template>> bagSlotItem;  // an empty reference is an empty slot
@@ -26,4 +26,9 @@ struct StageData {
     SharedArray<bool> haveAction;
     SharedArray<bool> haveUsingObject;
     int currentPart = 0;
+};
+
+// The saved record of one stage: its state and whether the stage's ad was watched, which only the record keeps.
+struct StageData : StageState {
+    bool isPlayedAds = false;
 };

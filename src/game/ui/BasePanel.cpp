@@ -3,7 +3,6 @@
 #include "engine/core/registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
-#include "game/ui/UIManager.h"
 
 void BasePanel::OpenPanel(const std::string& name) {
     UIname = name;
@@ -13,7 +12,7 @@ void BasePanel::OpenPanel(const std::string& name) {
 void BasePanel::ClosePanel() {
     gameObject().setActive(false);
     engine().destroy(gameObject());
-    if (UIManager::Instance) UIManager::Instance->forgetPanel(*this);
+    if (onClosed) onClosed(*this);
 }
 
 ENGINE_REGISTER(BasePanel) {

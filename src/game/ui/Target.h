@@ -8,9 +8,10 @@
 #include "engine/base/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "game/state/StageHooks.h"
 #include "game/ui/BasePanel.h"
 
-class Target : public BasePanel {
+class Target : public BasePanel, public TargetStrip {
 public:
     engine::Ref<engine::Text> getPart;
     std::vector<engine::Ref<engine::GameObject>> itemSlot;
@@ -18,9 +19,9 @@ public:
     engine::AssetRef<engine::Template> check;
 
     // Builds the icons from the registry's targets and the live flags; called once per stage entry.
-    void InitTargetInfo();
+    void InitTargetInfo() override;
     // Ticks the icon of target i.
-    void CheckIcon(int i);
+    void CheckIcon(int i) override;
 
     // The counter's text: "current/max", or in stage 7 the completion percentage.
     static std::string partText(int stage, int currentPart, int maxPart);

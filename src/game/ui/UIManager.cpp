@@ -8,6 +8,7 @@
 
 void UIManager::onWake() {
     Instance = engine::Ref<UIManager>(this);
+    current = this;
     dictPrefabs.clear();
     dictIsOpenPanel.clear();
     dictPathUI = {{UIbag, PathUIbag},
@@ -57,6 +58,9 @@ BasePanel* UIManager::OpenPanel(const std::string& UIname) {
     engine::GameObject& copy = engine().instantiate(*loaded->second, UIRoot.get(), false);
     auto* panel = copy.getComponent<BasePanel>();
     dictIsOpenPanel[UIname] = engine::Ref<BasePanel>(panel);
+    panel->onClosed = [self = engine::Ref<UIManager>(this)](const BasePanel& closed) {
+        if (self) self->forgetPanel(closed);
+    };
     panel->OpenPanel(UIname);
     return panel;
 }

@@ -11,10 +11,11 @@
 #include "engine/core/component.h"
 #include "engine/base/handle.h"
 #include "engine/core/object.h"
+#include "game/play/PlayHooks.h"
 
 class BasePanel;
 
-class UIManager : public engine::Component {
+class UIManager : public PanelOpener {
 public:
     static inline engine::Ref<UIManager> Instance;
 
@@ -48,6 +49,7 @@ public:
 
     // The new panel, or nullptr when the name is already open, unknown, or its template cannot be used.
     BasePanel* OpenPanel(const std::string& UIname);
+    void openPanelNamed(const std::string& name) override { OpenPanel(name); }
     // Whether the name was open.
     bool ClosePanel(const std::string& UIname);
 

@@ -35,6 +35,12 @@ GardenStateController::Phase GardenStateController::phaseOf(int step) {
     return Phase::Hold;
 }
 
+void GardenStateController::showGrowth(float percent) {
+    InitGrowPlantState();
+    currentGrow = percent;
+    CheckFlowerState(currentGrow);
+}
+
 void GardenStateController::InitGrowPlantState() {
     showPhase(morningProfile, true, morningObj);
     for (const PlantGroup* group : groups())

@@ -11,8 +11,9 @@
 #include "engine/base/routine.h"
 #include "engine/render/color_grade.h"
 #include "engine/render/post_process_volume.h"
+#include "game/state/StageHooks.h"
 
-class GardenStateController : public engine::Component {
+class GardenStateController : public GrowingGarden {
 public:
     static inline engine::Ref<GardenStateController> instance;
     static constexpr int kStepMs = 6000;
@@ -35,6 +36,7 @@ public:
     void CheckFlowerState(float currentGrow);
     void CheckFlowerStateForInit(float currentGrow);
     void ChangeSceneTime();
+    void showGrowth(float percent) override;
 
     // The phases of the cycle; a step of no phase holds the look.
     enum class Phase { Morning, Day, Nightfall, Dark, Hold, Reset };
@@ -44,7 +46,10 @@ public:
         {{10, 62}, {20, 70}, {30, 77}, {40, 85}, {50, 92}}};
 
 protected:
-    void onWake() override { instance = this; }
+    void onWake() override {
+        instance = this;
+        current = this;
+    }
     void onStart() override { ChangeSceneTime(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/storage_error.h"
+#include "game/state/DataManager.h"
 #include "game/state/DataSaveManager.h"
 #include "game/state/SceneData.h"
 
@@ -71,7 +72,7 @@ void saveProgress(const Click_ActionObject& plant) {
     DataSaveManager* saves = DataSaveManager::instance.get();
     if (!saves || !SceneData::instance) return;
     try {
-        saves->GetCurrentData(SceneData::instance->index);
+        saves->GetCurrentData(SceneData::instance->index, DataManager::instance.expect("the garden: the stage state"));
     } catch (const engine::StorageError& e) {
         engine::log().error("'{}': progress not saved: {}", plant.gameObject().path(), e.what());
     }
