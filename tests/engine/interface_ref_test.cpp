@@ -11,6 +11,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/scene.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     // Loads a scene whose object "Holder" holds a GreeterHolder pointing at `greeter`, beside "Both" (a silent
     // part before a greeting one) and "Silent" (a silent part alone).
     engine::Scene& load(const std::string& greeter) {
-        const std::string path = ::testing::TempDir() + "interface_ref.json";
+        const std::string path = (dir_ / "interface_ref.json").string();
         std::ofstream(path) << R"({"objects":[{"name":"Root","children":[
             {"name":"Both","components":[{"type":"SilentPart"},{"type":"GreetingPart","words":"hi"}]},
             {"name":"Silent","components":[{"type":"SilentPart"}]},
@@ -54,6 +55,10 @@ protected:
     }
     GreeterHolder& holder() { return *scene_->find("Root/Holder")->getComponent<GreeterHolder>(); }
 
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A folder of the test's own: the suite runs tests side by side.
+    const std::filesystem::path dir_ = testing_support::makeTempDir("interface_ref");
     std::unique_ptr<engine::Scene> scene_;
 };
 

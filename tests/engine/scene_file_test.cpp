@@ -11,6 +11,7 @@
 #include "engine/physics/log_capture.h"
 #include "engine/storage/text_file.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -18,10 +19,14 @@ namespace {
 class SceneFileTest : public testing_support::EngineTest {
 protected:
     std::string write(const std::string& name, const std::string& text) {
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = (dir_ / name).string();
         std::ofstream(path) << text;
         return path;
     }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A folder of the test's own: the suite runs tests side by side.
+    const std::filesystem::path dir_ = testing_support::makeTempDir("scene_file");
 };
 
 // Objects nested `levels` generations deep through "children".
@@ -102,7 +107,7 @@ TEST_F(SceneFileTest, BadFilesAreRefusedWithFileObjectAndFieldAndNothingIsLeftBe
 }
 
 TEST_F(SceneFileTest, OnlyRegularFilesUpToTheSizeLimitAreRead) {
-    const std::string fifo = ::testing::TempDir() + "scene_fifo.json";
+    const std::string fifo = (dir_ / "scene_fifo.json").string();
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Padding after a valid scene: only the size is wrong.

@@ -6,6 +6,7 @@
 #include "engine/core/loader.h"
 #include "engine/core/registry.h"
 #include "support/engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,10 @@ namespace {
 class TemplateCycleTest : public testing_support::EngineTest {
 protected:
     TemplateCycleTest() : EngineTest("cycle") {}
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // A folder of the test's own: the suite runs tests side by side.
+    const std::filesystem::path dir_ = testing_support::makeTempDir("template_cycle");
 };
 
 TEST_F(TemplateCycleTest, ATemplateThatHoldsItselfIsRefusedInsteadOfRecursingForever) {
@@ -41,7 +46,7 @@ TEST_F(TemplateCycleTest, ABrokenTemplateNamedByAFieldRefusesTheSceneNamingThatF
     for (const Case& c : {Case{"Prefabs/self", "contains itself"}, Case{"Prefabs/wrongtype", "Recorder.calls"},
                           Case{"Prefabs/plain", nullptr}}) {
         SCOPED_TRACE(c.templ);
-        const std::string file = ::testing::TempDir() + "spawner.json";
+        const std::string file = (dir_ / "spawner.json").string();
         std::ofstream(file) << R"({"objects":[{"name":"Spawner","components":[{"type":"Recorder","spawn":")" << c.templ
                             << R"("}]}]})";
         Scene scene(eng, 3, "spawner");
