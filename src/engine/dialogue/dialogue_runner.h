@@ -41,7 +41,7 @@ public:
     void advance();
     void setEndCallback(EndCallback callback) { onEnd_ = std::move(callback); }
 
-    // One of kLanguageCodes; any other is logged and ignored.
+    // One of languageCodes(); any other is logged and ignored.
     void setLanguageCode(std::string_view code);
     const std::string& languageCode() const { return languageCode_; }
 
