@@ -157,6 +157,8 @@ Placement placeBubble(engine::Engine& engine, const engine::GameObject& bubble, 
             bestDistance = distance;
         }
     }
+    // A bubble too large for any place on its item's side keeps the usual one.
+    if (!best) return {wanted, false};
     Vec3 world3 = camera->screenToWorldPoint({best->centre.x, best->centre.y, 0});
     world3.z = wanted.z;
     return {world3, best->below};
