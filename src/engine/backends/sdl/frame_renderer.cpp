@@ -191,8 +191,11 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
     const SDL_FPoint scale = renderScale(renderer_);
     const float cornerX = std::round(rect.x * scale.x), cornerY = std::round(rect.y * scale.y);
-    auto lineX = [&](int at) { return cornerX + std::round(float(at) * perX * scale.x); };
-    auto lineY = [&](int at) { return cornerY + std::round(float(at) * perY * scale.y); };
+    // A raster of the shown size puts one raster pixel on each target pixel, so every tile is copied unscaled.
+    auto step = [](float shownPixels, int raster) { return std::lround(shownPixels) == raster ? 1.0f : shownPixels / float(raster); };
+    const float stepX = step(rect.w * scale.x, tiles.width()), stepY = step(rect.h * scale.y, tiles.height());
+    auto lineX = [&](int at) { return cornerX + std::round(float(at) * stepX); };
+    auto lineY = [&](int at) { return cornerY + std::round(float(at) * stepY); };
     for (int row = firstRow; row < endRow; ++row)
         for (int column = firstColumn; column < endColumn; ++column) {
             const SDL_Rect cell = tiles.tileRect(column, row);
