@@ -39,12 +39,15 @@ protected:
                                                 << ", expected " << describe(expected[i]);
         }
     }
-    // Draws on the window, or on a picture of ours laid over the window afterwards.
+    // Where a grade is worked out: on the window, or on a picture of ours in either format the world's takes,
+    // laid over the window afterwards.
+    static constexpr Uint32 kOnWindow = SDL_PIXELFORMAT_UNKNOWN;
+    static constexpr Uint32 kTargets[] = {kOnWindow, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
     template <class Draw>
-    void drawOn(bool ownPicture, Draw draw) {
+    void drawOn(Uint32 pictureFormat, Draw draw) {
         TexturePtr picture;
-        if (ownPicture) {
-            picture.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+        if (pictureFormat != kOnWindow) {
+            picture.reset(SDL_CreateTexture(renderer(), pictureFormat, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
             ASSERT_NE(picture, nullptr);
             ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
         }
@@ -195,10 +198,10 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
         {"all at once", {0.6f, 0.4f, 0.2f, 1}, {.path = {}, .tint = {1, 0.5f, 1, 1}, .brightness = 1.2f, .saturation = 0.5f},
          {175, 65, 84, 255}},
     };
-    for (bool ownPicture : {false, true})
+    for (Uint32 target : kTargets)
         for (const Case& c : cases) {
-            const std::string where = ownPicture ? "on a picture of ours" : "on the window";
-            drawOn(ownPicture, [&] {
+            const std::string where = target == kOnWindow ? "on the window" : SDL_GetPixelFormatName(target);
+            drawOn(target, [&] {
                 window->clear(c.background);
                 painter.drawColorGrade(c.grade);
             });
@@ -210,8 +213,9 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
 
 TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
     SDL_Color onWindow[3];
-    for (bool ownPicture : {false, true}) {
-        drawOn(ownPicture, [&] {
+    for (Uint32 target : kTargets) {
+        const bool ownPicture = target != kOnWindow;
+        drawOn(target, [&] {
             window->clear(Color{1, 1, 1, 1});
             painter.drawColorGrade({.path = {}, .vignette = 1});
         });

@@ -223,7 +223,12 @@ SDL_Texture* FrameRenderer::white() {
 bool FrameRenderer::beginWorldPicture(float scale) {
     const SDL_Point size{std::max(1, int(std::lround(screen_.x * scale))), std::max(1, int(std::lround(screen_.y * scale)))};
     if (!worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y) {
-        worldPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        // In the window's own format where that has no alpha to keep: laying the picture over the window is
+        // then a plain copy of its rows, not a conversion of every pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                                   : SDL_PIXELFORMAT_ARGB8888;
+        worldPicture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
         worldPictureSize_ = size;
         if (!worldPicture_) {
             warnOnce(std::string("cannot draw the world at a lower render scale: ") + SDL_GetError());
