@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
+#include "game/minigame/MiniGame_findDog.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 
@@ -306,18 +307,23 @@ protected:
         };
         for (size_t i = 0; i < labels.size(); ++i)
             for (const auto& [text, ink] : inks[i]) {
-                // A mark just beside the first or last glyph reads as touching it.
-                // The rim of the picture the label sits on is no mark: only its inside counts.
+                // A mark just beside the first or last glyph reads as touching it, in the middle of the line's
+                // height where it meets a glyph (a round corner above or below does not); under the glyphs, a
+                // mark anywhere does. The rim of the picture the label sits on is no mark: only its inside counts.
                 const engine::UiRect inside = insideOfPictureUnder(*labels[i], frame->w, frame->h);
                 const int x0 = std::max(int(inside.min.x), int(ink.x) - kMarkGap);
                 const int x1 = std::min(int(inside.max.x), int(ink.x + ink.w) + kMarkGap);
-                // The middle of the line's height, where a mark beside a glyph meets it; a round corner does not.
-                const int y0 = std::max(int(inside.min.y), int(ink.y + ink.h / 4));
-                const int y1 = std::min(int(inside.max.y), int(ink.y + ink.h * 3 / 4));
-                if (x1 <= x0 || y1 <= y0) continue;
+                const int y0 = std::max(int(inside.min.y), int(ink.y));
+                const int y1 = std::min(int(inside.max.y), int(ink.y + ink.h));
+                auto counts = [&](int x, int y) {
+                    const bool besideMiddle = y >= int(ink.y + ink.h / 4) && y < int(ink.y + ink.h * 3 / 4);
+                    return besideMiddle || (x >= int(ink.x) && x < int(ink.x + ink.w));
+                };
                 std::vector<float> ground;
                 for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x) ground.push_back(luminance(x, y));
+                    for (int x = x0; x < x1; ++x)
+                        if (counts(x, y)) ground.push_back(luminance(x, y));
+                if (ground.empty()) continue;
                 std::vector<float> sorted = ground;
                 std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
                 const float median = sorted[sorted.size() / 2];
@@ -382,6 +388,13 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         addDialogue(texts, where);
         for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, texts, where);
         expectNoTextsOverlap(sceneRoots(), where);
+        // The dialogue box as it shows a line: its prompt to go on stays clear of the box's own arrow.
+        if (GameObject* box = eng.find("ChatCanvas/Chat/Box")) {
+            const bool was = box->activeSelf();
+            box->setActive(true);
+            expectPlainGroundUnderTexts(*box, where + ", dialogue box");
+            box->setActive(was);
+        }
 
         ASSERT_TRUE(UIManager::Instance);
         for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
@@ -440,6 +453,59 @@ TEST_F(TextFitTest, TheTipBubblesTextIsInsideTheBubbleReadableAndDark) {
     const engine::Color ink = label->color;
     EXPECT_LT(ink.r + ink.g + ink.b, 1.0f) << "light text on the white bubble";
     EXPECT_GT(laid->text.lines->size(), 1u) << "a long tip should wrap";
+}
+
+// A dog's score pop-up rises on the world's canvas: where it reaches the HUD, the HUD stays drawn over it.
+TEST_F(TextFitTest, TheDogStagesScorePopUpsRiseUnderTheHud) {
+    ASSERT_TRUE(renderer);
+    eng.loadSceneNow(11);
+    play("frames 2\n");
+    ASSERT_TRUE(MiniGame_findDog::instance);
+    GameObject* canvas = eng.find("CanvasScene");
+    const auto* plate = eng.find("Canvas/HUD/ScorePlate")->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(canvas && plate);
+    const auto r = plate->screenRect({kScreenW, kScreenH});
+    ASSERT_TRUE(r);
+    const engine::Camera* camera = engine::Camera::main(eng);
+    const engine::Vec3 underPlate = camera->screenToWorldPoint({(r->min.x + r->max.x) / 2, (r->min.y + r->max.y) / 2, 0});
+    // A dog just below the plate: its pop-up rises 2.05 units, into the plate.
+    GameObject& dog = eng.createObject("Dog");
+    dog.transform().setPosition({underPlate.x, underPlate.y - 2.05f, 0});
+    MiniGame_findDog::instance->SpawScore(dog);
+    play("frames 20\n");  // risen, and not yet gone
+    GameObject* popUp = nullptr;
+    for (const auto& child : canvas->children())
+        if (child->name.starts_with("hitObjForStage10") && child->activeSelf()) popUp = child.get();
+    ASSERT_NE(popUp, nullptr) << "no score pop-up on the world's canvas";
+
+    auto drawn = [&] {
+        renderer->draw(frames.build(eng, false));
+        return engine::readPixels(window->renderer());
+    };
+    // The plate's inside, clear of its round ends and rim, in pixels (y down).
+    const int left = int(r->min.x) + 42, right = int(r->max.x) - 42;
+    const int top = int(kScreenH - r->max.y) + 8, bottom = int(kScreenH - r->min.y) - 8;
+    auto differing = [&](const engine::SurfacePtr& a, const engine::SurfacePtr& b, int x0, int y0, int x1, int y1) {
+        long count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto at = [&](const engine::SurfacePtr& s) {
+                    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+                };
+                count += at(a) != at(b);
+            }
+        return count;
+    };
+    const engine::SurfacePtr withPopUp = drawn();
+    popUp->setActive(false);
+    const engine::SurfacePtr without = drawn();
+    ASSERT_TRUE(withPopUp && without);
+    EXPECT_EQ(differing(withPopUp, without, left, top, right, bottom), 0) << "the score pop-up draws over the HUD's plate";
+    // The pop-up is drawn at all: in the open world, left of the stage's banner and above the dialogue, it shows.
+    popUp->setActive(true);
+    const engine::Vec3 open = camera->screenToWorldPoint({160, kScreenH - 360, 0});
+    popUp->transform().setPosition({open.x, open.y, 0});
+    EXPECT_GT(differing(drawn(), without, 0, 0, int(kScreenW), int(kScreenH)), 50) << "the score pop-up shows nowhere";
 }
 
 }  // namespace
