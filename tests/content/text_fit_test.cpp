@@ -64,6 +64,7 @@ constexpr float kMarkContrast = 60;
 constexpr long kMarkPixels = 12;
 constexpr int kMarkGap = 10;
 constexpr float kRimInside = 8;  // a picture's rim and its round corners
+constexpr float kReadableBubblePixels = 20;  // a tip bubble's text on a phone
 
 // Where the glyphs of a laid-out label land: the block placed in its box by the label's alignment (a block
 // larger than the box spills on both sides when centred).
@@ -420,6 +421,13 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         auto* label = bubble.getComponentInChildren<engine::Text>(true);
         ASSERT_NE(label, nullptr);
         expectFits(*label, bubbleTexts, where + ", tip bubble");
+        // A long tip shrinks to fit the bubble, not below what reads on a phone.
+        for (const std::string& text : bubbleTexts) {
+            label->setText(text);
+            const auto laid = frames.layoutLabel(eng, *label, renderer->text());
+            ASSERT_TRUE(laid);
+            EXPECT_GE(laid->text.pixelSize, kReadableBubblePixels) << where << ": \"" << text << "\" is too small to read";
+        }
         eng.destroy(bubble);
     }
     EXPECT_GT(checked, 100) << "too few labels laid out: is the data there?";
@@ -443,12 +451,16 @@ TEST_F(TextFitTest, TheTipBubblesTextIsInsideTheBubbleReadableAndDark) {
     const engine::Vec2 half = picture->sprite.get()->worldSize() * 0.5f;
     const engine::Vec3 at = engine::Camera::main(eng)->worldToScreenPoint({-half.x, half.y, 0});
     const engine::Vec3 far = engine::Camera::main(eng)->worldToScreenPoint({half.x, -half.y, 0});
-    const float left = at.x, right = far.x, top = 720 - at.y, bottom = 720 - far.y;
+    // The bubble's body, its tail below left out, and a margin inside its rim (tip_bubble.svg: 380 x 190,
+    // the body's outline from 8 to 144 down and 8 to 372 across, its stroke 6 wide).
+    const float perPixel = (far.x - at.x) / 380, margin = (3 + 9) * perPixel;
+    const float left = at.x + 8 * perPixel + margin, right = at.x + 372 * perPixel - margin;
+    const float top = 720 - at.y + 8 * perPixel + margin, bottom = 720 - at.y + 144 * perPixel - margin;
     EXPECT_GE(laid->box.x, left);
     EXPECT_LE(laid->box.x + laid->box.w, right);
     EXPECT_GE(laid->box.y, top);
-    EXPECT_LE(laid->box.y + laid->box.h, bottom);
-    EXPECT_GE(laid->text.pixelSize, 20) << "too small to read on a phone";
+    EXPECT_LE(laid->box.y + laid->box.h, bottom) << "the text's box runs onto the bubble's rim or its tail";
+    EXPECT_GE(laid->text.pixelSize, kReadableBubblePixels) << "too small to read on a phone";
     EXPECT_LE(laid->text.pixelSize, 40) << "too large for the bubble";
     const engine::Color ink = label->color;
     EXPECT_LT(ink.r + ink.g + ink.b, 1.0f) << "light text on the white bubble";
