@@ -55,6 +55,13 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
     opening_->adoptFinished();
 }
 
+void FrameRenderer::prepareShownSoon(const DrawFrame& soon) {
+    // Only for the scene on screen: a scene drawn next starts from its own pictures.
+    if (soon.requests.empty() || soon.scene != drawnScene_) return;
+    textures_->prefetch(soon, windowScale_, worldScale_);
+    textures_->adoptFinished();
+}
+
 void FrameRenderer::draw(const DrawFrame& frame) {
     // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out,
     // and those got ready for it while it waited take their place.

@@ -27,6 +27,9 @@ public:
     // opening frame (FrameBuilder::buildOpening) into textures kept for its first drawn frame, as far as they
     // are made; the shown scene keeps only what its last frame drew. Called again each frame of the wait.
     void prepareOpening(const DrawFrame& opening);
+    // Between frames of a live scene: rasterises the pictures of what is about to show
+    // (FrameBuilder::buildShownSoon) into the shown scene's textures, where they stay like drawn ones.
+    void prepareShownSoon(const DrawFrame& soon);
 
     TextureCache& textures() { return *textures_; }
     // The pictures got ready for the scene waiting to go live, if any.

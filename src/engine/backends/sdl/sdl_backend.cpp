@@ -29,6 +29,10 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     // Pictures are rasterised on worker threads and freed on this one; with an arena per thread, glibc keeps
     // what each worker's rasters used, over 10 MB on a busy stage. One arena reuses it.
     mallopt(M_ARENA_MAX, 1);
+    // Rasters are large and short-lived: each gets pages of its own, handed back when it is freed. Left to
+    // itself glibc raises this threshold at the first such free and keeps later rasters in the heap, whose
+    // freed top it seldom returns: a stage kept 13 MB more resident after its entry.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
@@ -146,8 +150,12 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 void SdlBackend::draw(Engine& engine) {
     shown_ = &engine;
     drawIfChanged(engine);
-    // The screen stays as it is while the next scene waits (its loading screen): its pictures get ready meanwhile.
-    if (Scene* next = engine.openingScene()) frame_->prepareOpening(openingBuilder_.buildOpening(engine, *next));
+    // The screen stays as it is while the next scene waits (its loading screen): its pictures get ready
+    // meanwhile. Else what the shown scene is about to show gets its pictures.
+    if (Scene* next = engine.openingScene())
+        frame_->prepareOpening(openingBuilder_.buildOpening(engine, *next));
+    else
+        frame_->prepareShownSoon(openingBuilder_.buildShownSoon(engine));
 }
 
 void SdlBackend::drawIfChanged(Engine& engine) {
