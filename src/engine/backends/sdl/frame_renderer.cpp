@@ -37,7 +37,10 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
         textures_->dropUnusedByLastFrame();
         opening_ = std::make_unique<TextureCache>(renderer_);
         openingScene_ = opening.scene;
+    } else if (!drewSincePrepare_) {
+        textures_->clear();
     }
+    drewSincePrepare_ = false;
     const float world = worldPictureOf(opening).scale;
     opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
     for (const DrawRequest& r : opening.requests) {
@@ -75,6 +78,7 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         lastPlace_.clear();
         drawnScene_ = frame.scene;
     }
+    drewSincePrepare_ = true;
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
     const auto [pictureScale, worldScale] = worldPictureOf(frame);
