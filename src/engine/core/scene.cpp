@@ -75,10 +75,10 @@ void Scene::showSoon(GameObject& object) {
     tellShownSoon(object);
 }
 
-std::vector<const GameObject*> Scene::shownSoon() const {
+std::vector<const GameObject*> Scene::shownSoon() {
+    std::erase_if(shownSoon_, [](const Ref<GameObject>& o) { return !o || o->activeInHierarchy(); });
     std::vector<const GameObject*> waiting;
-    for (const Ref<GameObject>& o : shownSoon_)
-        if (o && !o->activeInHierarchy()) waiting.push_back(o.get());
+    for (const Ref<GameObject>& o : shownSoon_) waiting.push_back(o.get());
     return waiting;
 }
 

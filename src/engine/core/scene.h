@@ -33,8 +33,9 @@ public:
     // shows): its pictures are made ahead, so the frame that first shows it does not wait for them. Its
     // components, and those of its children, hear onShownSoon the first time it is named.
     void showSoon(GameObject& object);
-    // Those named that still exist and are not shown yet.
-    std::vector<const GameObject*> shownSoon() const;
+    // Those named that exist and are still hidden. One found shown leaves the list: it showed, and what it
+    // shows again later is not about to show any more than the rest of the scene.
+    std::vector<const GameObject*> shownSoon();
 
     // Start order per component type name: lower starts first; types not listed use their registered order.
     std::map<std::string, int, std::less<>> startOrder;

@@ -68,7 +68,7 @@ const DrawFrame& FrameBuilder::buildShownSoon(Engine& engine) {
     return frame_;
 }
 
-void FrameBuilder::addShownSoon(const Scene& scene, const Camera* camera) {
+void FrameBuilder::addShownSoon(Scene& scene, const Camera* camera) {
     const std::vector<const GameObject*> soon = scene.shownSoon();
     if (soon.empty()) return;
     const CanvasRequests::WorldToDrawing world = toDrawing(camera);

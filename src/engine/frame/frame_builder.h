@@ -57,7 +57,7 @@ private:
     void addSprites(const Camera& camera);
     void addParticles(const Camera& camera);
     void addLights(const Camera& camera);
-    void addShownSoon(const Scene& scene, const Camera* camera);
+    void addShownSoon(Scene& scene, const Camera* camera);
     void addImmediateButtons(Engine& engine);
     void addCursor(Engine& engine);
 
