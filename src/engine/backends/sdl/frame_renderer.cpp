@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/frame_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -39,6 +41,8 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
         openingScene_ = opening.scene;
     } else if (!drewSincePrepare_) {
         textures_->clear();
+        // The heap keeps what the pictures freed; handed back now, the opening's pictures do not add to it.
+        malloc_trim(0);
     }
     drewSincePrepare_ = false;
     const float world = worldPictureOf(opening).scale;

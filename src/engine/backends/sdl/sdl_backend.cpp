@@ -29,10 +29,6 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     // Pictures are rasterised on worker threads and freed on this one; with an arena per thread, glibc keeps
     // what each worker's rasters used, over 10 MB on a busy stage. One arena reuses it.
     mallopt(M_ARENA_MAX, 1);
-    // Rasters are large and short-lived: each gets pages of its own, handed back when it is freed. Left to
-    // itself glibc raises this threshold at the first such free and keeps later rasters in the heap, whose
-    // freed top it seldom returns: a stage kept 13 MB more resident after its entry.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());
