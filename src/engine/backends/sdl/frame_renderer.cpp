@@ -45,9 +45,14 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
         malloc_trim(0);
     }
     drewSincePrepare_ = false;
-    const float world = worldPictureOf(opening).scale;
+    const auto [pictureScale, world] = worldPictureOf(opening);
     opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
     for (const DrawRequest& r : opening.requests) {
+        // What the painter makes on first use: light discs at their shown size, the grade's weights.
+        if (r.kind == DrawKind::Light) painter_.prepareLight(r.rect.w, world);
+        if (r.kind == DrawKind::ColorGrade && pictureScale > 0)
+            painter_.prepareColorGrade(opening.grades[r.index], int(std::lround(opening.screen.x * pictureScale)),
+                                       int(std::lround(opening.screen.y * pictureScale)));
         if (r.kind != DrawKind::TiledPicture || r.texture.empty() || r.style.rotationDegrees != 0) continue;
         const auto [rasterW, rasterH] = TextureCache::rasterSize(r, world);
         SvgTiles* tiles = opening_->tiles(r.texture, rasterW, rasterH);
