@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/text.h"
+#include "game/minigame/MiniGame_findDog.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIManager.h"
 
@@ -63,6 +64,7 @@ constexpr float kMarkContrast = 60;
 constexpr long kMarkPixels = 12;
 constexpr int kMarkGap = 10;
 constexpr float kRimInside = 8;  // a picture's rim and its round corners
+constexpr float kReadableBubblePixels = 20;  // a tip bubble's text on a phone
 
 // Where the glyphs of a laid-out label land: the block placed in its box by the label's alignment (a block
 // larger than the box spills on both sides when centred).
@@ -306,18 +308,23 @@ protected:
         };
         for (size_t i = 0; i < labels.size(); ++i)
             for (const auto& [text, ink] : inks[i]) {
-                // A mark just beside the first or last glyph reads as touching it.
-                // The rim of the picture the label sits on is no mark: only its inside counts.
+                // A mark just beside the first or last glyph reads as touching it, in the middle of the line's
+                // height where it meets a glyph (a round corner above or below does not); under the glyphs, a
+                // mark anywhere does. The rim of the picture the label sits on is no mark: only its inside counts.
                 const engine::UiRect inside = insideOfPictureUnder(*labels[i], frame->w, frame->h);
                 const int x0 = std::max(int(inside.min.x), int(ink.x) - kMarkGap);
                 const int x1 = std::min(int(inside.max.x), int(ink.x + ink.w) + kMarkGap);
-                // The middle of the line's height, where a mark beside a glyph meets it; a round corner does not.
-                const int y0 = std::max(int(inside.min.y), int(ink.y + ink.h / 4));
-                const int y1 = std::min(int(inside.max.y), int(ink.y + ink.h * 3 / 4));
-                if (x1 <= x0 || y1 <= y0) continue;
+                const int y0 = std::max(int(inside.min.y), int(ink.y));
+                const int y1 = std::min(int(inside.max.y), int(ink.y + ink.h));
+                auto counts = [&](int x, int y) {
+                    const bool besideMiddle = y >= int(ink.y + ink.h / 4) && y < int(ink.y + ink.h * 3 / 4);
+                    return besideMiddle || (x >= int(ink.x) && x < int(ink.x + ink.w));
+                };
                 std::vector<float> ground;
                 for (int y = y0; y < y1; ++y)
-                    for (int x = x0; x < x1; ++x) ground.push_back(luminance(x, y));
+                    for (int x = x0; x < x1; ++x)
+                        if (counts(x, y)) ground.push_back(luminance(x, y));
+                if (ground.empty()) continue;
                 std::vector<float> sorted = ground;
                 std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
                 const float median = sorted[sorted.size() / 2];
@@ -382,6 +389,13 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         addDialogue(texts, where);
         for (const auto& root : eng.activeScene().roots()) expectTreeFits(*root, texts, where);
         expectNoTextsOverlap(sceneRoots(), where);
+        // The dialogue box as it shows a line: its prompt to go on stays clear of the box's own arrow.
+        if (GameObject* box = eng.find("ChatCanvas/Chat/Box")) {
+            const bool was = box->activeSelf();
+            box->setActive(true);
+            expectPlainGroundUnderTexts(*box, where + ", dialogue box");
+            box->setActive(was);
+        }
 
         ASSERT_TRUE(UIManager::Instance);
         for (const auto& [name, path] : std::vector(UIManager::Instance->dictPathUI)) {
@@ -407,6 +421,13 @@ TEST_F(TextFitTest, EveryLabelOfEverySceneAndPanelFitsWithEveryTextItCanShow) {
         auto* label = bubble.getComponentInChildren<engine::Text>(true);
         ASSERT_NE(label, nullptr);
         expectFits(*label, bubbleTexts, where + ", tip bubble");
+        // A long tip shrinks to fit the bubble, not below what reads on a phone.
+        for (const std::string& text : bubbleTexts) {
+            label->setText(text);
+            const auto laid = frames.layoutLabel(eng, *label, renderer->text());
+            ASSERT_TRUE(laid);
+            EXPECT_GE(laid->text.pixelSize, kReadableBubblePixels) << where << ": \"" << text << "\" is too small to read";
+        }
         eng.destroy(bubble);
     }
     EXPECT_GT(checked, 100) << "too few labels laid out: is the data there?";
@@ -430,16 +451,73 @@ TEST_F(TextFitTest, TheTipBubblesTextIsInsideTheBubbleReadableAndDark) {
     const engine::Vec2 half = picture->sprite.get()->worldSize() * 0.5f;
     const engine::Vec3 at = engine::Camera::main(eng)->worldToScreenPoint({-half.x, half.y, 0});
     const engine::Vec3 far = engine::Camera::main(eng)->worldToScreenPoint({half.x, -half.y, 0});
-    const float left = at.x, right = far.x, top = 720 - at.y, bottom = 720 - far.y;
+    // The bubble's body, its tail below left out, and a margin inside its rim (tip_bubble.svg: 380 x 190,
+    // the body's outline from 8 to 144 down and 8 to 372 across, its stroke 6 wide).
+    const float perPixel = (far.x - at.x) / 380, margin = (3 + 9) * perPixel;
+    const float left = at.x + 8 * perPixel + margin, right = at.x + 372 * perPixel - margin;
+    const float top = 720 - at.y + 8 * perPixel + margin, bottom = 720 - at.y + 144 * perPixel - margin;
     EXPECT_GE(laid->box.x, left);
     EXPECT_LE(laid->box.x + laid->box.w, right);
     EXPECT_GE(laid->box.y, top);
-    EXPECT_LE(laid->box.y + laid->box.h, bottom);
-    EXPECT_GE(laid->text.pixelSize, 20) << "too small to read on a phone";
+    EXPECT_LE(laid->box.y + laid->box.h, bottom) << "the text's box runs onto the bubble's rim or its tail";
+    EXPECT_GE(laid->text.pixelSize, kReadableBubblePixels) << "too small to read on a phone";
     EXPECT_LE(laid->text.pixelSize, 40) << "too large for the bubble";
     const engine::Color ink = label->color;
     EXPECT_LT(ink.r + ink.g + ink.b, 1.0f) << "light text on the white bubble";
     EXPECT_GT(laid->text.lines->size(), 1u) << "a long tip should wrap";
+}
+
+// A dog's score pop-up rises on the world's canvas: where it reaches the HUD, the HUD stays drawn over it.
+TEST_F(TextFitTest, TheDogStagesScorePopUpsRiseUnderTheHud) {
+    ASSERT_TRUE(renderer);
+    eng.loadSceneNow(11);
+    play("frames 2\n");
+    ASSERT_TRUE(MiniGame_findDog::instance);
+    GameObject* canvas = eng.find("CanvasScene");
+    const auto* plate = eng.find("Canvas/HUD/ScorePlate")->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(canvas && plate);
+    const auto r = plate->screenRect({kScreenW, kScreenH});
+    ASSERT_TRUE(r);
+    const engine::Camera* camera = engine::Camera::main(eng);
+    const engine::Vec3 underPlate = camera->screenToWorldPoint({(r->min.x + r->max.x) / 2, (r->min.y + r->max.y) / 2, 0});
+    // A dog just below the plate: its pop-up rises 2.05 units, into the plate.
+    GameObject& dog = eng.createObject("Dog");
+    dog.transform().setPosition({underPlate.x, underPlate.y - 2.05f, 0});
+    MiniGame_findDog::instance->SpawScore(dog);
+    play("frames 20\n");  // risen, and not yet gone
+    GameObject* popUp = nullptr;
+    for (const auto& child : canvas->children())
+        if (child->name.starts_with("hitObjForStage10") && child->activeSelf()) popUp = child.get();
+    ASSERT_NE(popUp, nullptr) << "no score pop-up on the world's canvas";
+
+    auto drawn = [&] {
+        renderer->draw(frames.build(eng, false));
+        return engine::readPixels(window->renderer());
+    };
+    // The plate's inside, clear of its round ends and rim, in pixels (y down).
+    const int left = int(r->min.x) + 42, right = int(r->max.x) - 42;
+    const int top = int(kScreenH - r->max.y) + 8, bottom = int(kScreenH - r->min.y) - 8;
+    auto differing = [&](const engine::SurfacePtr& a, const engine::SurfacePtr& b, int x0, int y0, int x1, int y1) {
+        long count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto at = [&](const engine::SurfacePtr& s) {
+                    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+                };
+                count += at(a) != at(b);
+            }
+        return count;
+    };
+    const engine::SurfacePtr withPopUp = drawn();
+    popUp->setActive(false);
+    const engine::SurfacePtr without = drawn();
+    ASSERT_TRUE(withPopUp && without);
+    EXPECT_EQ(differing(withPopUp, without, left, top, right, bottom), 0) << "the score pop-up draws over the HUD's plate";
+    // The pop-up is drawn at all: in the open world, left of the stage's banner and above the dialogue, it shows.
+    popUp->setActive(true);
+    const engine::Vec3 open = camera->screenToWorldPoint({160, kScreenH - 360, 0});
+    popUp->transform().setPosition({open.x, open.y, 0});
+    EXPECT_GT(differing(drawn(), without, 0, 0, int(kScreenW), int(kScreenH)), 50) << "the score pop-up shows nowhere";
 }
 
 }  // namespace
