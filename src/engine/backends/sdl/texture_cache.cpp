@@ -76,6 +76,10 @@ void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit,
     textures_.dropUnusedWhileUsed();
     textures_.newRound();
     for (auto& [key, grid] : tiled_) grid->forgetUnasked();
+    prefetch(frame, screenPixelsPerUnit, worldPixelsPerUnit);
+}
+
+void TextureCache::prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
     for (const DrawRequest& r : frame.requests) {
         if ((r.kind != DrawKind::Picture && r.kind != DrawKind::TiledPicture) || r.texture.empty()) continue;
         const SDL_Point size = rasterSize(r, r.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);

@@ -41,6 +41,9 @@ public:
     // scales are those the frame's screen and world requests are drawn at.
     void beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     static constexpr std::size_t kPrefetchBytes = std::size_t(6) << 20;
+    // Starts rasterising the frame's pictures not held yet, as beginFrame does, without a new frame: for
+    // pictures about to be shown (see adoptFinished).
+    void prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     // Between frames (a scene waiting to go live): the pictures rasterised since become textures, so the
     // frame that draws them first has only to copy them.
     void adoptFinished();
