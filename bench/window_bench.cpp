@@ -97,6 +97,22 @@ struct Window {
         return true;
     }
 
+    // One frame as the runner makes it, its own work timed apart from the wait for its turn: the step (a new
+    // scene's start included) and the draw.
+    struct Work {
+        double stepMs, drawMs;
+    };
+    Work timedFrame() {
+        backend.pollInput(eng);
+        const double dt = backend.nextFrameStep();
+        const auto start = Clock::now();
+        eng.step(dt);
+        const double stepMs = msSince(start);
+        const auto drawn = Clock::now();
+        backend.draw(eng);
+        return {stepMs, msSince(drawn)};
+    }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i) runner.frame();
     }
@@ -139,17 +155,26 @@ bool enterByButton(Window& w, int buildNumber) {
     w.eng.onSceneLoaded = [&](engine::Scene&) { loadedMs = msSince(tapped); };
     uint64_t presented = w.backend.framesPresented();
     if (!w.tap(play, [&] { tapped = Clock::now(); })) return false;
+    Window::Work first{0, 0};
+    int madeBefore = 0;
     for (int i = 0; i < kMaxFrames && w.eng.activeScene().buildIndex() != buildNumber; ++i) {
         if (loadingShownMs < 0) {
             ++framesToLoading;
             if (loading && loading->activeInHierarchy() && w.backend.framesPresented() > presented) loadingShownMs = msSince(tapped);
         }
         presented = w.backend.framesPresented();
-        w.runner.frame();
+        const engine::TextureCache* opening = w.backend.frameRenderer().openingTextures();
+        madeBefore = opening ? opening->loads() : 0;
+        first = w.timedFrame();
     }
+    // The pictures the first frame still had to make, the wait having made the rest.
+    const int madeByFirst = w.backend.frameRenderer().textures().loads() - madeBefore;
     if (w.eng.activeScene().buildIndex() != buildNumber) return false;
     // The frame that switched scenes presented the stage's first frame unless nothing changed on screen.
-    if (w.backend.framesPresented() == presented) w.frameUntilPresented();
+    if (w.backend.framesPresented() == presented) {
+        first.drawMs = 0;
+        w.frameUntilPresented();
+    }
     const double entryMs = msSince(tapped);
     const engine::Vec3 shownFrom = mainCameraPosition(w.eng);
     const int loadsAtEntry = w.backend.frameRenderer().textures().loads();
@@ -163,6 +188,9 @@ bool enterByButton(Window& w, int buildNumber) {
     std::printf("entry_loading_shown_ms %.1f\n", loadingShownMs);
     std::printf("entry_frames_to_loading %d\n", framesToLoading);
     std::printf("entry_scene_live_ms %.1f\n", loadedMs);
+    std::printf("entry_first_frame_step_ms %.1f\n", first.stepMs);
+    std::printf("entry_first_frame_draw_ms %.1f\n", first.drawMs);
+    std::printf("entry_first_frame_pictures %d\n", madeByFirst);
     std::printf("entry_fully_drawn %d\n", viewKept && loadsAfter == 0 ? 1 : 0);
     std::printf("entry_pictures_after %d\n", loadsAfter);
     return true;
@@ -312,8 +340,12 @@ int main(int argc, char** argv) {
             continue;
         }
         row(name + " entry (tap to drawn), ms", get(f, "entry_ms"), 0, "<= 140 ms");
-        row(name + "   loading panel shown, ms", get(f, "entry_loading_shown_ms"), 0, "the frame after the tap");
+        row(name + "   loading panel shown, ms", get(f, "entry_loading_shown_ms"), 0, "");
+        row(name + "   frames to the loading panel", get(f, "entry_frames_to_loading"), 0, "1: the frame after the tap");
         row(name + "   scene live, ms", get(f, "entry_scene_live_ms"), 0, "");
+        row(name + "   first frame's start (step), ms", get(f, "entry_first_frame_step_ms"), 0, "");
+        row(name + "   first frame's draw, ms", get(f, "entry_first_frame_draw_ms"), 0, "<= 10 ms");
+        row(name + "   pictures it made", get(f, "entry_first_frame_pictures"), 0, "");
         row(name + "   first frame fully drawn (1 yes)", get(f, "entry_fully_drawn"), 0, "1");
         if (get(f, "changed_frames") > 0) {
             row(name + " changed frame, ms", get(f, "changed_frame_ms"), get(minimal, "frame_ms"), "<= 5 ms");

@@ -1,5 +1,9 @@
 #include "content/content_flow_support.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "engine/frame/frame_builder.h"
 #include "engine/physics/collider_2d.h"
@@ -40,9 +44,10 @@ std::multimap<std::string, engine::DrawRect> largeWorldPictures(const engine::Dr
     return out;
 }
 
-// While a stage waits to go live, the frame its pictures are got ready from must be the one it opens on:
-// its camera where the stage's own start puts it, every large picture where the first frame draws it.
-TEST_F(ContentFlowTest, WhileAStageWaitsToGoLiveItsOpeningFrameShowsTheWorldItsFirstFrameDraws) {
+// Every stage in turn held waiting to go live, then live for one frame: `check` gets the frame its pictures
+// are got ready from while it waits and its first live frame. The number of stages entered.
+int enterEachStage(engine::Engine& eng,
+                   const std::function<void(const engine::DrawFrame& opening, const engine::DrawFrame& first)>& check) {
     int stages = 0;
     for (int build = 1; build <= 13; ++build) {
         if (!engine::Assets::hasScene(build)) continue;
@@ -52,13 +57,24 @@ TEST_F(ContentFlowTest, WhileAStageWaitsToGoLiveItsOpeningFrameShowsTheWorldItsF
         load->allowActivation = false;
         eng.step(1.0 / 60);
         engine::Scene* next = eng.openingScene();
-        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, nullptr);
+        if (!next) return stages;
         engine::FrameBuilder opening, first;
-        const auto expected = largeWorldPictures(opening.buildOpening(eng, *next));
+        const engine::DrawFrame& waiting = opening.buildOpening(eng, *next);
         load->allowActivation = true;
         eng.step(1.0 / 60);
-        ASSERT_EQ(&eng.activeScene(), next);
-        const auto shown = largeWorldPictures(first.build(eng, false));
+        EXPECT_EQ(&eng.activeScene(), next);
+        check(waiting, first.build(eng, false));
+    }
+    return stages;
+}
+
+// While a stage waits to go live, the frame its pictures are got ready from must be the one it opens on:
+// its camera where the stage's own start puts it, every large picture where the first frame draws it.
+TEST_F(ContentFlowTest, WhileAStageWaitsToGoLiveItsOpeningFrameShowsTheWorldItsFirstFrameDraws) {
+    const int stages = enterEachStage(eng, [](const engine::DrawFrame& opening, const engine::DrawFrame& first) {
+        const auto expected = largeWorldPictures(opening);
+        const auto shown = largeWorldPictures(first);
         ASSERT_FALSE(shown.empty());
         ASSERT_EQ(shown.size(), expected.size());
         for (auto s = shown.begin(), e = expected.begin(); s != shown.end(); ++s, ++e) {
@@ -68,8 +84,38 @@ TEST_F(ContentFlowTest, WhileAStageWaitsToGoLiveItsOpeningFrameShowsTheWorldItsF
             EXPECT_NEAR(s->second.w, e->second.w, 0.5f) << s->first;
             EXPECT_NEAR(s->second.h, e->second.h, 0.5f) << s->first;
         }
-    }
+    });
     EXPECT_GE(stages, 2);
+}
+
+// The interface pictures over a twentieth of the screen or more that a frame draws: picture, shown width
+// and height.
+std::vector<std::tuple<std::string, float, float>> largeScreenPictures(const engine::DrawFrame& frame) {
+    std::vector<std::tuple<std::string, float, float>> out;
+    for (const engine::DrawRequest& r : frame.requests)
+        if (r.layer == engine::DrawLayer::Screen && !r.texture.empty() && r.rect.w * r.rect.h * 20 >= frame.screen.x * frame.screen.y)
+            out.emplace_back(r.texture, r.rect.w, r.rect.h);
+    return out;
+}
+
+// On a first visit a stage's start shows more than its file does (the opening dialogue's box, stage 9's
+// story): the frame its pictures are got ready from while it waits must hold those too, at their size.
+TEST_F(ContentFlowTest, WhileAStageWaitsToGoLiveItsOpeningFrameHoldsTheInterfaceItsStartShows) {
+    eng.loadSceneNow(0);  // the title holds the save records a first visit is told by
+    eng.step(1.0 / 60);
+    int boxes = 0;
+    const int stages = enterEachStage(eng, [&](const engine::DrawFrame& opening, const engine::DrawFrame& first) {
+        const auto prepared = largeScreenPictures(opening);
+        for (const auto& [picture, w, h] : largeScreenPictures(first)) {
+            boxes += picture == "Sprites/UI/dialogue_box.svg";
+            const bool found = std::any_of(prepared.begin(), prepared.end(), [&](const auto& p) {
+                return std::get<0>(p) == picture && std::abs(std::get<1>(p) - w) < 0.5f && std::abs(std::get<2>(p) - h) < 0.5f;
+            });
+            EXPECT_TRUE(found) << picture << " at " << w << "x" << h << " is shown by the first frame, not got ready";
+        }
+    });
+    EXPECT_GE(stages, 2);
+    EXPECT_GE(boxes, 2) << "the opening dialogues were not shown";
 }
 
 }  // namespace

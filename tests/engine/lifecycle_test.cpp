@@ -52,6 +52,31 @@ TEST_F(LifecycleTest, ShowingTheFirstTimeWakesAndStartsHidingReachesOnlyActiveDe
     EXPECT_EQ(journal(), (Journal{"A:show", "A:step", "B:step", "B1:step", "C:step"}));
 }
 
+// Naming a hidden object as about to show tells its components and its children's once, wakes and starts
+// nothing, and lists it until it is found shown or is gone.
+TEST_F(LifecycleTest, AnObjectAboutToShowIsToldOnceAndListedUntilShownOrGone) {
+    eng.loadSceneNow(0);
+    eng.step(1.0 / 60);
+    Scene& scene = eng.activeScene();
+    GameObject& b = *eng.find("B");
+    journal().clear();
+    scene.showSoon(b);
+    scene.showSoon(b);
+    EXPECT_EQ(journal(), (Journal{"B:shown soon", "B1:shown soon"}));
+    EXPECT_EQ(scene.shownSoon(), (std::vector<const GameObject*>{&b}));
+    b.setActive(true);
+    EXPECT_TRUE(scene.shownSoon().empty()) << "shown";
+    b.setActive(false);
+    EXPECT_TRUE(scene.shownSoon().empty()) << "hidden again after it showed";
+    GameObject& c = *eng.find("C");
+    c.setActive(false);
+    scene.showSoon(c);
+    EXPECT_EQ(scene.shownSoon().size(), 1u);
+    eng.destroy(c);
+    eng.step(1.0 / 60);
+    EXPECT_TRUE(scene.shownSoon().empty()) << "destroyed";
+}
+
 TEST_F(LifecycleTest, CopyWakesAndShowsDuringTheCopyAndStartsBeforeItsFirstStep) {
     auto tmpl = Assets::loadTemplate("Prefabs/pair");
     GameObject& parent = eng.createObject("Parent");

@@ -29,6 +29,7 @@ protected:
     void onStep() override { note("step"); }
     void onHide() override { note("hide"); }
     void onDestroy() override { note("destroy"); }
+    void onShownSoon() override { note("shown soon"); }
 
 private:
     void note(const char* what) { journal().push_back(label + ":" + what); }

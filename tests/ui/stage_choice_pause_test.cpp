@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -41,6 +43,20 @@ TEST_F(StageChoiceTest, AFreshSaveShowsThreeUsableStagesTenLockedAndNoAdButton) 
     }
     EXPECT_EQ(c.scoreDogStage->text(), "0");
     EXPECT_EQ(c.numDogStage->text(), "0");
+}
+
+// While the stage choice is open its loading screen is named as about to show, so its pictures are made
+// before a play button is tapped; the frame that takes the tap shows it.
+TEST_F(StageChoiceTest, ThePlayButtonsLoadingScreenIsReadiedWhileTheChoiceIsOpenAndShownByTheTapsFrame) {
+    enter();
+    ChooseStage& c = open();
+    ASSERT_TRUE(c.changeScene && c.changeScene->loading);
+    engine::GameObject& loading = *c.changeScene->loading;
+    EXPECT_FALSE(loading.activeInHierarchy());
+    const std::vector<const engine::GameObject*> soon = eng.activeScene().shownSoon();
+    EXPECT_NE(std::find(soon.begin(), soon.end(), &loading), soon.end());
+    c.stageBn[0]->onClick.invoke();
+    EXPECT_TRUE(loading.activeInHierarchy()) << "before the frame's draw";
 }
 
 TEST_F(StageChoiceTest, TheButtonsFollowTheRecordsUnlockAndAdFlags) {

@@ -52,6 +52,9 @@ protected:
     // what the scene's opening view depends on can be set here, so that view is known while the scene waits
     // to go live. Nothing is live yet, and the engine's lookups do not see this scene: use gameObject().scene().
     virtual void onSceneRead() {}
+    // Once, when its object is named as about to show (Scene::showSoon) before it is: what its own start
+    // will show can be named in turn. Nothing is shown or started by it.
+    virtual void onShownSoon() {}
     virtual void onWake() {}
     virtual void onShow() {}
     virtual void onStart() {}
@@ -64,6 +67,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Lifecycle;
+    friend class Scene;
     friend struct TypeInfo;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;

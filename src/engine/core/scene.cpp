@@ -1,6 +1,10 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "engine/base/log.h"
+#include "engine/core/component.h"
 
 namespace engine {
 
@@ -51,6 +55,31 @@ GameObject* Scene::findWithTag(std::string_view tag) const {
     for (auto& root : roots_)
         if (GameObject* found = firstTagged(*root, tag)) return found;
     return nullptr;
+}
+
+void Scene::tellShownSoon(GameObject& object) {
+    for (const auto& c : object.components()) {
+        try {
+            c->onShownSoon();
+        } catch (const std::exception& e) {
+            log().error("shown soon of {} on '{}' failed: {}", c->typeName(), object.path(), e.what());
+        }
+    }
+    for (const auto& child : object.children()) tellShownSoon(*child);
+}
+
+void Scene::showSoon(GameObject& object) {
+    if (std::any_of(shownSoon_.begin(), shownSoon_.end(), [&](const Ref<GameObject>& o) { return o.get() == &object; }))
+        return;
+    shownSoon_.emplace_back(&object);
+    tellShownSoon(object);
+}
+
+std::vector<const GameObject*> Scene::shownSoon() {
+    std::erase_if(shownSoon_, [](const Ref<GameObject>& o) { return !o || o->activeInHierarchy(); });
+    std::vector<const GameObject*> waiting;
+    for (const Ref<GameObject>& o : shownSoon_) waiting.push_back(o.get());
+    return waiting;
 }
 
 void setSceneRecursive(GameObject& object, Scene* scene) {

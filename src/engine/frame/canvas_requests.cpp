@@ -39,6 +39,17 @@ void CanvasRequests::add(Canvas& root, Vec2 screen, const WorldToDrawing& worldT
     out_ = nullptr;
 }
 
+void CanvasRequests::addAsShown(const GameObject& object, Vec2 screen, const WorldToDrawing& worldToDrawing, DrawFrame& out) {
+    const CanvasPlacement placed = placeInCanvas(object, screen);
+    if (!placed.root) return;
+    Canvas& root = placed.root->rootCanvas();
+    enter(root, screen, worldToDrawing);
+    out_ = &out;
+    layer_ = root.renderMode == CanvasRenderMode::WorldSpace ? DrawLayer::World : DrawLayer::Screen;
+    addTree(object, Color{1, 1, 1, 1}, Shown::Always);
+    out_ = nullptr;
+}
+
 void CanvasRequests::enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing) {
     screen_ = screen;
     worldCanvas_ = root.renderMode == CanvasRenderMode::WorldSpace ? &root.gameObject() : nullptr;
@@ -58,8 +69,8 @@ std::optional<LabelLayout> CanvasRequests::layoutLabel(const Text& text, Vec2 sc
 
 // `tint` dims what lies under a control that cannot be used (a locked stage's button and its label), unless
 // the control has a picture of its own for that.
-void CanvasRequests::addTree(const GameObject& object, Color tint) {
-    if (!object.activeInHierarchy()) return;
+void CanvasRequests::addTree(const GameObject& object, Color tint, Shown shown) {
+    if (shown == Shown::ByHierarchy ? !object.activeInHierarchy() : shown == Shown::BySelf && !object.activeSelf()) return;
     const AssetRef<Sprite>* swapped = nullptr;
     if (const auto* control = object.getComponent<Selectable>(); control && !control->interactable) {
         if (control->disabledSprite.empty())
@@ -76,7 +87,8 @@ void CanvasRequests::addTree(const GameObject& object, Color tint) {
             if (text && text->enabled()) addText(*text, *at, tint);
         }
     }
-    for (const auto& child : object.children()) addTree(*child, tint);
+    const Shown children = shown == Shown::ByHierarchy ? Shown::ByHierarchy : Shown::BySelf;
+    for (const auto& child : object.children()) addTree(*child, tint, children);
 }
 
 std::optional<CanvasRequests::Placed> CanvasRequests::place(const GameObject& object) const {

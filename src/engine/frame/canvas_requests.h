@@ -30,6 +30,10 @@ public:
 
     // `screen` is the size of the drawing area, which screen-space canvases cover.
     void add(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing, DrawLayer layer, DrawFrame& out);
+    // The object's tree as it will be drawn once shown (see Scene::showSoon): the object counts as shown
+    // whatever its own and its parents' active flags say, its children by their own. Nothing when it is
+    // under no canvas.
+    void addAsShown(const GameObject& object, Vec2 screen, const WorldToDrawing& worldToDrawing, DrawFrame& out);
     // The label as it would be drawn (shown or not); empty when it is under no canvas or off the view.
     std::optional<LabelLayout> layoutLabel(const Text& text, Vec2 screen, const WorldToDrawing& worldToDrawing,
                                            TextMeasure& measure);
@@ -40,7 +44,10 @@ private:
         float pixelsPerUnit;  // drawing pixels per font-size unit: the object's scale in its canvas, on screen
     };
     void enter(Canvas& root, Vec2 screen, const WorldToDrawing& worldToDrawing);
-    void addTree(const GameObject& object, Color tint);
+    // Whether an object of the tree is drawn: as the hierarchy says, or (below an object added as shown) by
+    // its own flag alone, or at all events (that object itself).
+    enum class Shown { ByHierarchy, BySelf, Always };
+    void addTree(const GameObject& object, Color tint, Shown shown = Shown::ByHierarchy);
     std::optional<Placed> place(const GameObject& object) const;
     void addImage(const Image& image, const AssetRef<Sprite>& picture, const Placed& at, Color tint);
     void addText(const Text& text, const Placed& at, Color tint);

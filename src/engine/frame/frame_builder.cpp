@@ -53,7 +53,26 @@ const DrawFrame& FrameBuilder::buildOpening(Engine& engine, Scene& scene) {
                 break;
             }
     }
-    return compose(engine, scene, camera);
+    compose(engine, scene, camera);
+    addShownSoon(scene, camera);
+    return frame_;
+}
+
+const DrawFrame& FrameBuilder::buildShownSoon(Engine& engine) {
+    frame_.clear();
+    Scene& scene = engine.activeScene();
+    frame_.scene = &scene;
+    frame_.screen = screenOf(engine);
+    frame_.renderScale = RenderSettings::renderScale();
+    addShownSoon(scene, Camera::main(engine));
+    return frame_;
+}
+
+void FrameBuilder::addShownSoon(Scene& scene, const Camera* camera) {
+    const std::vector<const GameObject*> soon = scene.shownSoon();
+    if (soon.empty()) return;
+    const CanvasRequests::WorldToDrawing world = toDrawing(camera);
+    for (const GameObject* object : soon) canvases_.addAsShown(*object, frame_.screen, world, frame_);
 }
 
 const DrawFrame& FrameBuilder::compose(Engine& engine, Scene& scene, const Camera* camera) {

@@ -37,8 +37,12 @@ public:
     const DrawFrame& build(Engine& engine, bool withCursor);
     // The world of a scene that is not live yet as its first frame will show it, as far as its file and its
     // components' onSceneRead tell: its sprites through its main camera placed where its virtual camera opens.
-    // Its interface as its file lays it out. For getting pictures ready.
+    // Its interface as its file lays it out, and what its start will show as far as it was named
+    // (Scene::showSoon). For getting pictures ready.
     const DrawFrame& buildOpening(Engine& engine, Scene& scene);
+    // What the live scene's objects about to show (Scene::showSoon) will draw once shown; empty when none is
+    // waiting. For getting pictures ready.
+    const DrawFrame& buildShownSoon(Engine& engine);
 
     // A label laid out as the next frame would lay it out, through the main camera if on a world canvas.
     std::optional<LabelLayout> layoutLabel(Engine& engine, const Text& text, TextMeasure& measure);
@@ -53,6 +57,7 @@ private:
     void addSprites(const Camera& camera);
     void addParticles(const Camera& camera);
     void addLights(const Camera& camera);
+    void addShownSoon(Scene& scene, const Camera* camera);
     void addImmediateButtons(Engine& engine);
     void addCursor(Engine& engine);
 

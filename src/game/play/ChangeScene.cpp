@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween_manager.h"
+
+void ChangeScene::PrepareLoadingScreen() {
+    if (loading && loading->scene()) loading->scene()->showSoon(*loading);
+}
 
 void ChangeScene::LoadScene(int sceneId) {
     engine().tweens().completeAll();

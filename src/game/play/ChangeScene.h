@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::GameObject> loading;
     engine::Ref<engine::Image> loadingBar;
 
+    // The loading screen's pictures are made ahead, so that it is on the screen in the frame after the tap
+    // that starts a load, not once they are rasterised.
+    void PrepareLoadingScreen();
     void LoadScene(int sceneId);
     void BackMenu(int sceneId);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/base/log.h"
 #include "engine/storage/storage_error.h"
 #include "game/state/Stages.h"
@@ -34,6 +35,18 @@ Part* partOn(const engine::Ref<engine::GameObject>& o) {
 float DataManager::growPercent(int current, int max) {
     const float ratio = static_cast<float>(current) / static_cast<float>(max) * 100.0f;
     return std::nearbyint(ratio * 100.0f) / 100.0f;  // the default rounding mode is to nearest, ties to even
+}
+
+// The story the start will show gets its pictures while the stage waits to go live.
+void DataManager::onSceneRead() {
+    const auto* registry = getComponent<SceneData>();
+    const DataSaveManager* saves = DataSaveManager::instance.get();
+    engine::Scene* scene = gameObject().scene();
+    if (!storyObject || !registry || !saves || !scene) return;
+    const auto& records = saves->stageData.dataList;
+    if (registry->index >= 0 && static_cast<std::size_t>(registry->index) < records.size() &&
+        opensWithStory(records[static_cast<std::size_t>(registry->index)]))
+        scene->showSoon(*storyObject);
 }
 
 void DataManager::onStart() {

@@ -26,7 +26,11 @@ public:
     // currentPart / maxPart as a percentage in single precision, rounded to two decimals, ties to even.
     static float growPercent(int currentPart, int maxPart);
 
+    // A stage neither cleared nor left in play opens with its story object shown.
+    static bool opensWithStory(const StageState& record) { return !record.isFinish && !record.isPlay; }
+
 protected:
+    void onSceneRead() override;
     void onStart() override;
 
 private:

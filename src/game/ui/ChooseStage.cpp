@@ -38,6 +38,8 @@ void noteMissingScene(std::size_t stage, int scene) {
 void ChooseStage::onWake() { changeScene = engine::Ref<ChangeScene>(getComponent<ChangeScene>()); }
 
 void ChooseStage::onStart() {
+    // A play button's tap shows the loading screen at once.
+    if (changeScene) changeScene->PrepareLoadingScreen();
     if (!DataSaveManager::instance) {
         engine::log().error("ChooseStage: no save-file manager");
         return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/registry.h"
+#include "engine/core/scene.h"
 #include "engine/core/engine.h"
 #include "engine/base/log.h"
 #include "game/state/Stages.h"
@@ -49,6 +50,11 @@ void OpenChat::runIfPresent(const std::vector<std::string>& blocks) {
     }
     const std::string& name = blocks[static_cast<std::size_t>(s)];
     if (flowchart && flowchart->hasBlock(name)) flowchart->runBlock(name);
+}
+
+void OpenChat::PrepareStartChat() {
+    engine::GameObject* box = flowchart ? flowchart->box.get() : nullptr;
+    if (box && box->scene()) box->scene()->showSoon(*box);
 }
 
 void OpenChat::OpenStartChatUI() {

@@ -18,6 +18,8 @@ public:
     std::vector<std::string> startChatBlock;
     std::vector<std::string> endChatBlock;
 
+    // The opening dialogue's box is about to show: its pictures are made ahead.
+    void PrepareStartChat();
     void OpenStartChatUI();
     void OpenEndChatUI();
     void OpenTheEndChatUI();

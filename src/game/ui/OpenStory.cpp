@@ -10,4 +10,8 @@ void OpenStory::onStart() {
         engine::log().error("OpenStory: no dialogue launcher set");
 }
 
+void OpenStory::onShownSoon() {
+    if (openChat) openChat->PrepareStartChat();
+}
+
 ENGINE_REGISTER(OpenStory) { type.field("openChat", &OpenStory::openChat); }

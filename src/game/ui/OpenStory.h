@@ -9,5 +9,6 @@ public:
     engine::Ref<OpenChat> openChat;
 
 protected:
+    void onShownSoon() override;
     void onStart() override;
 };

@@ -47,10 +47,25 @@ protected:
         return CanvasTest::frame();
     }
     SDL_Color at(SDL_Surface* s, int x, int y) const { return sdl_testing::pixelAt(s, x, y); }
+    // The fixture scene loaded again and held waiting to go live (allowActivation lets it go).
+    Scene* waitingScene() {
+        load = eng.loadSceneAsync(0);
+        load->allowActivation = false;
+        eng.step(1.0 / 60);
+        return eng.openingScene();
+    }
+    // Prepares the waiting scene's opening frame until all its pictures are made.
+    bool prepareAll(Scene& next) {
+        return sdl_testing::waitFor([&] {
+            frame.prepareOpening(opening.buildOpening(eng, next));
+            return !frame.openingTextures()->preparing();
+        });
+    }
 
     Engine eng;
-    FrameBuilder builder;
+    FrameBuilder builder, opening;
     FrameRenderer frame{renderer()};
+    std::shared_ptr<SceneLoad> load;
 };
 
 TEST_F(FrameRendererTest, SpritesStandWhereTheCameraShowsThemMirroredAndInDrawOrder) {
@@ -172,20 +187,13 @@ TEST_F(FrameRendererTest, AWaitingScenesPicturesAndTilesInViewAreMadeBeforeItsFi
     eng.step(1.0 / 60);
     draw();
     const std::size_t shownBefore = frame.textures().count();
-    auto load = eng.loadSceneAsync(0);
-    load->allowActivation = false;
-    eng.step(1.0 / 60);
-    Scene* next = eng.openingScene();
+    Scene* next = waitingScene();
     ASSERT_NE(next, nullptr);
     for (const char* name : {"Mirrored", "Band", "Under"}) next->find(name)->setActive(false);
     next->find("Plain")->transform().setLocalScale({120, 120, 1});  // held in tiles
-    FrameBuilder opening;
     frame.prepareOpening(opening.buildOpening(eng, *next));
     EXPECT_EQ(frame.textures().count(), shownBefore - 1) << "the band's picture, not drawn last frame, stays";
-    ASSERT_TRUE(sdl_testing::waitFor([&] {
-        frame.prepareOpening(opening.buildOpening(eng, *next));
-        return !frame.openingTextures()->preparing();
-    }));
+    ASSERT_TRUE(prepareAll(*next));
     const int made = frame.openingTextures()->loads();
     EXPECT_GT(made, 0);
     load->allowActivation = true;
@@ -196,6 +204,83 @@ TEST_F(FrameRendererTest, AWaitingScenesPicturesAndTilesInViewAreMadeBeforeItsFi
     EXPECT_EQ(frame.openingTextures(), nullptr);
     for (const auto& [p, expected] : std::vector<std::pair<SDL_Point, SDL_Color>>{{{25, 55}, kRed}, {{35, 55}, kGreen}, {{25, 65}, kBlue}})
         EXPECT_TRUE(near(at(f.get(), p.x, p.y), expected)) << p.x << "," << p.y << ": " << describe(at(f.get(), p.x, p.y));
+}
+
+// A hidden panel named as about to show gets its picture between frames, its hidden part does not, and
+// the frame that first shows the panel makes none and draws it.
+TEST_F(FrameRendererTest, APanelAboutToShowHasItsPictureMadeBeforeTheFrameThatShowsIt) {
+    GameObject& overlay = eng.createObject("Overlay");
+    overlay.addComponent<Canvas>().sortingOrder = 5;
+    GameObject& panel = eng.createObject("Panel", &overlay);
+    panel.addComponent<RectTransform>().sizeDelta = {kWidth, kHeight};
+    panel.addComponent<Image>().sprite = AssetRef<Sprite>("quadrants.svg");
+    GameObject& hiddenPart = eng.createObject("HiddenPart", &panel);
+    hiddenPart.addComponent<RectTransform>().sizeDelta = {40, 20};
+    hiddenPart.addComponent<Image>().sprite = AssetRef<Sprite>("wide.svg");
+    hiddenPart.setActive(false);
+    overlay.setActive(false);
+    eng.step(1.0 / 60);
+    draw();
+    FrameBuilder soon;
+    EXPECT_TRUE(soon.buildShownSoon(eng).requests.empty()) << "nothing named yet";
+    eng.activeScene().showSoon(overlay);
+    const DrawFrame& named = soon.buildShownSoon(eng);
+    ASSERT_EQ(named.requests.size(), 1u) << "the panel's picture, not its hidden part's";
+    EXPECT_EQ(named.requests[0].texture, "quadrants.svg");
+    const int before = frame.textures().loads();
+    ASSERT_TRUE(sdl_testing::waitFor([&] {
+        frame.prepareShownSoon(soon.buildShownSoon(eng));
+        return !frame.textures().preparing();
+    }));
+    const int made = frame.textures().loads();
+    EXPECT_EQ(made, before + 1);
+    overlay.setActive(true);
+    eng.step(1.0 / 60);
+    SurfacePtr shown = draw();
+    EXPECT_EQ(frame.textures().loads(), made);
+    EXPECT_TRUE(near(at(shown.get(), 20, 20), kRed)) << describe(at(shown.get(), 20, 20));
+    EXPECT_TRUE(soon.buildShownSoon(eng).requests.empty()) << "shown: drawn by the frame itself";
+}
+
+// What a waiting scene's start will show (named while it waits) is made with its opening frame, so its first
+// frame makes no picture even though its start shows more than its file did.
+TEST_F(FrameRendererTest, WhatAWaitingScenesStartShowsIsMadeBeforeItsFirstFrame) {
+    draw();
+    Scene* next = waitingScene();
+    ASSERT_NE(next, nullptr);
+    GameObject* bar = next->find("Canvas/Bar");
+    ASSERT_NE(bar, nullptr);
+    bar->getComponent<Image>()->sprite = AssetRef<Sprite>("wide.svg");
+    bar->setActive(false);
+    next->showSoon(*bar);
+    ASSERT_TRUE(prepareAll(*next));
+    const int made = frame.openingTextures()->loads();
+    load->allowActivation = true;
+    eng.step(1.0 / 60);
+    ASSERT_EQ(&eng.activeScene(), next);
+    bar->setActive(true);  // as the scene's start would
+    eng.step(1.0 / 60);
+    draw();
+    EXPECT_EQ(frame.textures().loads(), made);
+}
+
+// While a scene waits, the shown scene keeps the pictures its screen draws; once the screen stands still (no
+// frame drawn since the last preparation) they go, and a later change makes them again.
+TEST_F(FrameRendererTest, AStillScreenLetsItsPicturesGoWhileTheNextSceneWaits) {
+    draw();
+    Scene* next = waitingScene();
+    ASSERT_NE(next, nullptr);
+    frame.prepareOpening(opening.buildOpening(eng, *next));
+    const std::size_t drawn = frame.textures().count();
+    EXPECT_GT(drawn, 0u) << "drawn by the last frame";
+    draw();
+    frame.prepareOpening(opening.buildOpening(eng, *next));
+    EXPECT_EQ(frame.textures().count(), drawn) << "a frame was drawn since";
+    frame.prepareOpening(opening.buildOpening(eng, *next));
+    EXPECT_EQ(frame.textures().count(), 0u) << "the screen stood still";
+    SurfacePtr again = draw();
+    EXPECT_EQ(frame.textures().count(), drawn);
+    EXPECT_TRUE(near(at(again.get(), 25, 55), kRed)) << describe(at(again.get(), 25, 55));
 }
 
 TEST_F(FrameRendererTest, ScreenCanvasesDrawFilledImagesAndColouredLabels) {

@@ -171,6 +171,33 @@ TEST_F(PainterTest, LightsAddUpAndFadeToNothingAtTheRim) {
     EXPECT_GT(at(80, 60).g, centre.g + 50);
 }
 
+// A light and a grade made ahead (while a scene waits to go live) draw as they would have: the light's disc
+// is the one its draw uses, and the grade on a picture of ours shades as one made on first use.
+TEST_F(PainterTest, ALightAndAGradeMadeAheadDrawAsTheyWouldHave) {
+    Painter ahead(renderer());
+    ahead.prepareLight(40, pixelsPerDrawingUnit(renderer()));
+    EXPECT_EQ(ahead.lightDiscs(), 1u);
+    ahead.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    EXPECT_EQ(ahead.lightDiscs(), 1u) << "the draw made a disc of another size";
+
+    const ColorGrade grade{.path = {}, .saturation = 0.5f, .vignette = 1};
+    auto graded = [&](Painter& p) {
+        drawOn(SDL_PIXELFORMAT_ARGB8888, [&] {
+            SDL_SetRenderDrawColor(renderer(), 200, 120, 40, 255);
+            SDL_RenderClear(renderer());
+            p.drawColorGrade(grade);
+        });
+        return frame();
+    };
+    ahead.prepareColorGrade(grade, kWidth, kHeight);
+    SurfacePtr made = graded(ahead), onUse = graded(painter);
+    for (SDL_Point p : {SDL_Point{2, 2}, {80, 60}, {150, 110}, {40, 100}}) {
+        const SDL_Color a = sdl_testing::pixelAt(made.get(), p.x, p.y), b = sdl_testing::pixelAt(onUse.get(), p.x, p.y);
+        EXPECT_TRUE(near(a, b, 0)) << p.x << "," << p.y << ": " << describe(a) << " against " << describe(b);
+    }
+    EXPECT_FALSE(near(sdl_testing::pixelAt(made.get(), 2, 2), sdl_testing::pixelAt(made.get(), 80, 60), 10)) << "the vignette";
+}
+
 TEST_F(PainterTest, SolidAndTranslucentRectangles) {
     painter.fillRect({10, 10, 20, 20}, Color{0, 1, 0, 1});
     painter.fillRect({20, 20, 20, 20}, Color{1, 0, 0, 0.5f});

@@ -30,6 +30,18 @@ bool drawsInSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void ColorGradePass::prepare(int w, int h, const GradeTerms& terms) {
+    if (w <= 0 || h <= 0) return;
+    pixels_.resize(std::size_t(w) * std::size_t(h));
+    const KeepKey key{w, h, terms.vignette};
+    if (terms.vignette > 0 && !(key == keepFor_)) {
+        keep_.resize(pixels_.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) keep_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = toByte(vignetteKeep(x, y, w, h, terms.vignette));
+        keepFor_ = key;
+    }
+}
+
 bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
     if (!drawsInSoftware(renderer)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -38,17 +50,10 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
     if (!target || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     // Both keep red, green and blue in the same bytes; the top byte is left as it is.
     if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
-    pixels_.resize(std::size_t(w) * std::size_t(h));
+    prepare(w, h, terms);
     const int pitch = w * 4;
     if (SDL_RenderReadPixels(renderer, nullptr, format, pixels_.data(), pitch) != 0) return false;
 
-    const KeepKey key{w, h, terms.vignette};
-    if (terms.vignette > 0 && !(key == keepFor_)) {
-        keep_.resize(pixels_.size());
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) keep_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = toByte(vignetteKeep(x, y, w, h, terms.vignette));
-        keepFor_ = key;
-    }
     // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
     // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
     const float a = float(terms.greyAlpha) / 255, grey = 128 * a, kept = 1 - a;

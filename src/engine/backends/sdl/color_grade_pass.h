@@ -30,6 +30,9 @@ public:
     // Grades the renderer's target texture in place; false (nothing changed) when the renderer draws on
     // the window or on a GPU, or the pixels cannot be read or written back.
     bool apply(SDL_Renderer* renderer, const GradeTerms& terms);
+    // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
+    // weights), so that one only grades.
+    void prepare(int width, int height, const GradeTerms& terms);
 
 private:
     std::vector<Uint32> pixels_;

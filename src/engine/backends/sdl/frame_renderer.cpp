@@ -1,5 +1,7 @@
 #include "engine/backends/sdl/frame_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -37,10 +39,20 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
         textures_->dropUnusedByLastFrame();
         opening_ = std::make_unique<TextureCache>(renderer_);
         openingScene_ = opening.scene;
+    } else if (!drewSincePrepare_) {
+        textures_->clear();
+        // The heap keeps what the pictures freed; handed back now, the opening's pictures do not add to it.
+        malloc_trim(0);
     }
-    const float world = worldPictureOf(opening).scale;
+    drewSincePrepare_ = false;
+    const auto [pictureScale, world] = worldPictureOf(opening);
     opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
     for (const DrawRequest& r : opening.requests) {
+        // What the painter makes on first use: light discs at their shown size, the grade's weights.
+        if (r.kind == DrawKind::Light) painter_.prepareLight(r.rect.w, world);
+        if (r.kind == DrawKind::ColorGrade && pictureScale > 0)
+            painter_.prepareColorGrade(opening.grades[r.index], int(std::lround(opening.screen.x * pictureScale)),
+                                       int(std::lround(opening.screen.y * pictureScale)));
         if (r.kind != DrawKind::TiledPicture || r.texture.empty() || r.style.rotationDegrees != 0) continue;
         const auto [rasterW, rasterH] = TextureCache::rasterSize(r, world);
         SvgTiles* tiles = opening_->tiles(r.texture, rasterW, rasterH);
@@ -53,6 +65,13 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
             for (int column = span.first.x; column < span.end.x; ++column) opening_->keepTileIfMade(*tiles, column, row);
     }
     opening_->adoptFinished();
+}
+
+void FrameRenderer::prepareShownSoon(const DrawFrame& soon) {
+    // Only for the scene on screen: a scene drawn next starts from its own pictures.
+    if (soon.requests.empty() || soon.scene != drawnScene_) return;
+    textures_->prefetch(soon, windowScale_, worldScale_);
+    textures_->adoptFinished();
 }
 
 void FrameRenderer::draw(const DrawFrame& frame) {
@@ -68,6 +87,7 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         lastPlace_.clear();
         drawnScene_ = frame.scene;
     }
+    drewSincePrepare_ = true;
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
     const auto [pictureScale, worldScale] = worldPictureOf(frame);

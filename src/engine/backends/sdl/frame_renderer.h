@@ -25,8 +25,13 @@ public:
     void draw(const DrawFrame& frame);
     // Between frames, while a scene waits to go live: rasterises the pictures and the in-view tiles of its
     // opening frame (FrameBuilder::buildOpening) into textures kept for its first drawn frame, as far as they
-    // are made; the shown scene keeps only what its last frame drew. Called again each frame of the wait.
+    // are made; the shown scene keeps only what its last frame drew, and nothing once its screen stands still
+    // (no draw since the last call): it needs no picture until it changes again. Called again each frame of
+    // the wait.
     void prepareOpening(const DrawFrame& opening);
+    // Between frames of a live scene: rasterises the pictures of what is about to show
+    // (FrameBuilder::buildShownSoon) into the shown scene's textures, where they stay like drawn ones.
+    void prepareShownSoon(const DrawFrame& soon);
 
     TextureCache& textures() { return *textures_; }
     // The pictures got ready for the scene waiting to go live, if any.
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     const void* openingScene_ = nullptr;  // the scene waiting to go live whose pictures opening_ holds
     std::unique_ptr<TextureCache> opening_;
+    bool drewSincePrepare_ = false;
     std::unordered_map<const SvgTiles*, SDL_FRect> lastPlace_;  // where each tiled picture was last drawn
     TextRenderer text_;
     TexturePtr white_;

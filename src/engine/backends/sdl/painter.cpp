@@ -253,6 +253,15 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
     SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
 }
 
+void Painter::prepareLight(float radius, float pixelsPerUnit) {
+    const int side = int(std::lround(2 * radius * pixelsPerUnit));
+    if (side >= 1) discOfSide(std::min(side, kLargestDisc));
+}
+
+void Painter::prepareColorGrade(const ColorGrade& grade, int width, int height) {
+    if (drawsInSoftware(renderer_)) gradePass_.prepare(width, height, gradeTerms(grade));
+}
+
 SDL_Texture* Painter::discOfSide(int side) {
     if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
     // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.

@@ -35,6 +35,12 @@ public:
     void drawDot(SDL_FPoint centre, float radius, Color color);
     // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels.
     void drawColorGrade(const ColorGrade& grade);
+    // Make what the first drawLight of that radius at `pixelsPerUnit` real pixels per drawing unit, and the
+    // first drawColorGrade over a width x height picture in software, would make, so those only draw.
+    void prepareLight(float radius, float pixelsPerUnit);
+    void prepareColorGrade(const ColorGrade& grade, int width, int height);
+    // Light discs held, one per side in pixels.
+    std::size_t lightDiscs() const { return discs_.size(); }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);

@@ -150,8 +150,12 @@ double SdlBackend::realTime() const { return std::chrono::duration<double>(Clock
 void SdlBackend::draw(Engine& engine) {
     shown_ = &engine;
     drawIfChanged(engine);
-    // The screen stays as it is while the next scene waits (its loading screen): its pictures get ready meanwhile.
-    if (Scene* next = engine.openingScene()) frame_->prepareOpening(openingBuilder_.buildOpening(engine, *next));
+    // The screen stays as it is while the next scene waits (its loading screen): its pictures get ready
+    // meanwhile. Else what the shown scene is about to show gets its pictures.
+    if (Scene* next = engine.openingScene())
+        frame_->prepareOpening(openingBuilder_.buildOpening(engine, *next));
+    else
+        frame_->prepareShownSoon(openingBuilder_.buildShownSoon(engine));
 }
 
 void SdlBackend::drawIfChanged(Engine& engine) {

@@ -60,7 +60,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<SdlWindow> window_;
     FrameBuilder builder_;
-    FrameBuilder openingBuilder_;  // the scene waiting to go live
+    FrameBuilder openingBuilder_;  // pictures to get ready: the scene waiting to go live, what is about to show
     std::unique_ptr<FrameRenderer> frame_;
     SdlInput input_;
     FramePacer pacer_{kDefaultFrameRate};

@@ -23,6 +23,10 @@ bool hasSvgExtension(const std::string& path) {
     return ext == ".svg";
 }
 
+bool isPicture(const DrawRequest& r) {
+    return (r.kind == DrawKind::Picture || r.kind == DrawKind::TiledPicture) && !r.texture.empty();
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxBytes) : renderer_(renderer), textures_(maxBytes) {}
@@ -54,6 +58,10 @@ SDL_Point TextureCache::rasterFor(const std::string& resourcePath, int shownWidt
                                     [&](SDL_Point p) { return p.x == shownWidth && p.y == shownHeight; });
     if (!steady) return {bucketSize(shownWidth), bucketSize(shownHeight)};
     return {std::min(shownWidth, kMaxSvgSide), std::min(shownHeight, kMaxSvgSide)};
+}
+
+SDL_Point TextureCache::shownSize(const DrawRequest& request, float screenPixelsPerUnit, float worldPixelsPerUnit) {
+    return rasterSize(request, request.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
 }
 
 TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int shownWidth, int shownHeight) const {
@@ -113,17 +121,15 @@ void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit,
     for (auto& [key, grid] : tiled_) grid->forgetUnasked();
     askedLastFrame_ = std::move(askedThisFrame_);
     askedThisFrame_.clear();
-    auto shownSize = [&](const DrawRequest& r) {
-        return rasterSize(r, r.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
-    };
-    auto isPicture = [](const DrawRequest& r) {
-        return (r.kind == DrawKind::Picture || r.kind == DrawKind::TiledPicture) && !r.texture.empty();
-    };
     for (const DrawRequest& r : frame.requests)
-        if (isPicture(r)) askedThisFrame_[r.texture].push_back(shownSize(r));
+        if (isPicture(r)) askedThisFrame_[r.texture].push_back(shownSize(r, screenPixelsPerUnit, worldPixelsPerUnit));
+    prefetch(frame, screenPixelsPerUnit, worldPixelsPerUnit);
+}
+
+void TextureCache::prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
     for (const DrawRequest& r : frame.requests) {
         if (!isPicture(r)) continue;
-        const SDL_Point size = shownSize(r);
+        const SDL_Point size = shownSize(r, screenPixelsPerUnit, worldPixelsPerUnit);
         // Tiles are rasterised by their grid.
         if (r.kind == DrawKind::TiledPicture && r.style.rotationDegrees == 0 && std::max(size.x, size.y) > kTiledAbove) continue;
         if (failed_.count(r.texture)) continue;

@@ -41,6 +41,8 @@ public:
     SDL_Point rasterFor(const std::string& resourcePath, int shownWidth, int shownHeight) const;
     // The raster a picture request asks for: its own, else its shown size at `pixelsPerUnit`.
     static SDL_Point rasterSize(const DrawRequest& request, float pixelsPerUnit);
+    // rasterSize at the scale of the request's layer.
+    static SDL_Point shownSize(const DrawRequest& request, float screenPixelsPerUnit, float worldPixelsPerUnit);
 
     // Before drawing `frame`: the tiles the last frame no longer asked for go (see SvgTiles::forgetUnasked), and
     // the frame's pictures not held yet start rasterising on the workers, side by side, so a frame of many new
@@ -49,6 +51,9 @@ public:
     // scales are those the frame's screen and world requests are drawn at.
     void beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     static constexpr std::size_t kPrefetchBytes = std::size_t(6) << 20;
+    // Starts rasterising the frame's pictures not held yet, as beginFrame does, without a new frame: for
+    // pictures about to be shown (see adoptFinished).
+    void prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     // Between frames (a scene waiting to go live): the pictures rasterised since become textures, so the
     // frame that draws them first has only to copy them.
     void adoptFinished();
