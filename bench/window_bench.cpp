@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/runner.h"
@@ -60,11 +61,14 @@ double residentMegabytes() {
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-double median(std::vector<double> values) {
+// The value that `share` of the values do not exceed (0.5: the median).
+double quantile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values[std::min(values.size() - 1, std::size_t(double(values.size()) * share))];
 }
+
+double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
 
 struct Window {
     app::Runner& runner;
@@ -192,22 +196,28 @@ bool enterByButton(Window& w, int buildNumber) {
     return true;
 }
 
-// The median time of a changed frame while the virtual camera goes back and forth by a tenth of a unit.
+// The time of a changed frame while the virtual camera goes back and forth by a tenth of a unit: its median
+// and 95th percentile, and the share of frames (game step and drawing) that miss a 60 Hz display's 16.7 ms.
 void pan(Window& w, int panFrames) {
     std::vector<double> frames;
+    int late = 0;
     if (engine::GameObject* camera = w.eng.findWithTag("VirtualCamera")) {
         for (int i = 0; i < panFrames; ++i) {
             engine::Vec3 p = camera->transform().position();
             p.x += (i / 20) % 2 ? -0.1f : 0.1f;
             camera->transform().setPosition(p);
+            const auto stepped = Clock::now();
             w.eng.step(1.0 / 60);
             const uint64_t shown = w.backend.framesPresented();
             const auto start = Clock::now();
             w.backend.draw(w.eng);
             if (w.backend.framesPresented() > shown) frames.push_back(msSince(start));
+            if (msSince(stepped) > 1000.0 / 60) ++late;
         }
     }
     std::printf("changed_frame_ms %.2f\n", median(frames));
+    std::printf("changed_frame_p95_ms %.2f\n", quantile(frames, 0.95));
+    std::printf("pan_frames_late_pct %.2f\n", panFrames > 0 ? 100.0 * late / panFrames : 0.0);
     std::printf("changed_frames %zu\n", frames.size());
 }
 
@@ -337,9 +347,11 @@ int main(int argc, char** argv) {
         row(name + "   first frame's draw, ms", get(f, "entry_first_frame_draw_ms"), 0, "<= 10 ms");
         row(name + "   pictures it made", get(f, "entry_first_frame_pictures"), 0, "");
         row(name + "   first frame fully drawn (1 yes)", get(f, "entry_fully_drawn"), 0, "1");
-        if (get(f, "changed_frames") > 0)
+        if (get(f, "changed_frames") > 0) {
             row(name + " changed frame, ms", get(f, "changed_frame_ms"), get(minimal, "frame_ms"), "<= 5 ms");
-        else
+            row(name + "   95th percentile, ms", get(f, "changed_frame_p95_ms"), 0, "");
+            row(name + "   frames over 16.7 ms, %", get(f, "pan_frames_late_pct"), 0, "0: 60 fps held");
+        } else
             std::printf("%-40s %10s  (a fixed view: no camera to pan)\n", (name + " changed frame, ms").c_str(), "-");
         row(name + " peak memory, MB", get(f, "peak_rss_mb"), minimalPeak, "<= 60 MB");
         row(name + "   resident after entry, MB", get(f, "resident_after_entry_mb"), 0, "");

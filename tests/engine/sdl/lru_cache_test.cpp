@@ -69,4 +69,20 @@ TEST(LruCacheTest, AValueKeptWhileUsedGoesAfterARoundWithoutAUseAndOthersStay) {
     EXPECT_EQ(cache.bytes(), 20u);
 }
 
+TEST(LruCacheTest, AValueUsedThisRoundIsToldApartAndOneErasedByKeyGivesBackItsBytes) {
+    LruCache<int> cache(100);
+    cache.insert("used", 1, 10);
+    cache.insert("idle", 2, 30);
+    cache.newRound();
+    ASSERT_NE(cache.find("used"), nullptr);
+    EXPECT_TRUE(cache.usedThisRound("used"));
+    EXPECT_FALSE(cache.usedThisRound("idle"));
+    EXPECT_FALSE(cache.usedThisRound("never there"));
+    cache.erase("idle");
+    cache.erase("never there");
+    EXPECT_FALSE(cache.contains("idle"));
+    EXPECT_EQ(cache.bytes(), 10u);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
 }  // namespace

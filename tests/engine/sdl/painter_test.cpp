@@ -39,12 +39,15 @@ protected:
                                                 << ", expected " << describe(expected[i]);
         }
     }
-    // Draws on the window, or on a picture of ours laid over the window afterwards.
+    // Where a grade is worked out: on the window, or on a picture of ours in either format the world's takes,
+    // laid over the window afterwards.
+    static constexpr Uint32 kOnWindow = SDL_PIXELFORMAT_UNKNOWN;
+    static constexpr Uint32 kTargets[] = {kOnWindow, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
     template <class Draw>
-    void drawOn(bool ownPicture, Draw draw) {
+    void drawOn(Uint32 pictureFormat, Draw draw) {
         TexturePtr picture;
-        if (ownPicture) {
-            picture.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+        if (pictureFormat != kOnWindow) {
+            picture.reset(SDL_CreateTexture(renderer(), pictureFormat, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
             ASSERT_NE(picture, nullptr);
             ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
         }
@@ -179,7 +182,7 @@ TEST_F(PainterTest, ALightAndAGradeMadeAheadDrawAsTheyWouldHave) {
 
     const ColorGrade grade{.path = {}, .saturation = 0.5f, .vignette = 1};
     auto graded = [&](Painter& p) {
-        drawOn(true, [&] {
+        drawOn(SDL_PIXELFORMAT_ARGB8888, [&] {
             SDL_SetRenderDrawColor(renderer(), 200, 120, 40, 255);
             SDL_RenderClear(renderer());
             p.drawColorGrade(grade);
@@ -222,10 +225,10 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
         {"all at once", {0.6f, 0.4f, 0.2f, 1}, {.path = {}, .tint = {1, 0.5f, 1, 1}, .brightness = 1.2f, .saturation = 0.5f},
          {175, 65, 84, 255}},
     };
-    for (bool ownPicture : {false, true})
+    for (Uint32 target : kTargets)
         for (const Case& c : cases) {
-            const std::string where = ownPicture ? "on a picture of ours" : "on the window";
-            drawOn(ownPicture, [&] {
+            const std::string where = target == kOnWindow ? "on the window" : SDL_GetPixelFormatName(target);
+            drawOn(target, [&] {
                 window->clear(c.background);
                 painter.drawColorGrade(c.grade);
             });
@@ -237,8 +240,9 @@ TEST_F(PainterTest, ColourGradeChangesTheWholeFrame) {
 
 TEST_F(PainterTest, VignetteDarkensCornersAndSparesTheCentre) {
     SDL_Color onWindow[3];
-    for (bool ownPicture : {false, true}) {
-        drawOn(ownPicture, [&] {
+    for (Uint32 target : kTargets) {
+        const bool ownPicture = target != kOnWindow;
+        drawOn(target, [&] {
             window->clear(Color{1, 1, 1, 1});
             painter.drawColorGrade({.path = {}, .vignette = 1});
         });
@@ -282,6 +286,59 @@ TEST_F(PainterTest, AnOpaquePictureReplacesWhatLiesUnderItAndATranslucentOneBlen
     window->clear(Color{0, 1, 0, 1});
     painter.drawQuad(quadrants, kQuad, half);
     EXPECT_TRUE(near(at(kQuarters[0].x, kQuarters[0].y), SDL_Color{128, 128, 0, 255})) << describe(at(kQuarters[0].x, kQuarters[0].y));
+}
+
+// One-pixel columns of red and blue, translucent on every third row: any scaling mixes neighbouring columns.
+TexturePtr stripes(SDL_Renderer* renderer, int w, int h) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const SDL_Color c = x % 2 ? kBlue : kRed;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, y % 3 ? 255 : 128);
+        }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
+TEST_F(PainterTest, APictureShownAtItsRasterSizeIsCopiedPixelForPixelWhereverItStands) {
+    constexpr int kW = 33, kH = 17;
+    TexturePtr picture = stripes(renderer(), kW, kH);
+    ASSERT_NE(picture, nullptr);
+    // Shown sizes that round to the raster's, at places between pixels; on the window and on a picture drawn
+    // at three quarters of it (the world's at a lower render scale).
+    struct Case {
+        SDL_FRect rect;
+        float scale;
+    };
+    const std::vector<Case> cases = {{{20.3f, 10.6f, 32.7f, 17.4f}, 1}, {{20.5f, 10.5f, 33.4f, 16.6f}, 1},
+                                     {{-10.7f, 90.2f, 32.6f, 17}, 1},   {{140.4f, 10, 33, 17}, 1},
+                                     {{20.3f, 10.6f, 44, 22.7f}, 0.75f}};
+    for (const Case& c : cases) {
+        window->clear(Color{0, 1, 0, 1});
+        SDL_RenderSetScale(renderer(), c.scale, c.scale);
+        painter.drawQuad(picture.get(), c.rect, {});
+        SDL_RenderSetScale(renderer(), 1, 1);
+        SurfacePtr f = frame();
+        const int left = int(std::lround(c.rect.x * c.scale)), top = int(std::lround(c.rect.y * c.scale));
+        int checked = 0;
+        for (int y = std::max(0, top - 1); y < std::min(kHeight, top + kH + 1); ++y)
+            for (int x = std::max(0, left - 1); x < std::min(kWidth, left + kW + 1); ++x) {
+                const bool inside = x >= left && x < left + kW && y >= top && y < top + kH;
+                SDL_Color expected = kGreen;
+                if (inside) {
+                    const SDL_Color own = (x - left) % 2 ? kBlue : kRed;
+                    expected = (y - top) % 3 ? own : SDL_Color{Uint8(own.r / 2), 127, Uint8(own.b / 2), 255};
+                }
+                const SDL_Color got = sdl_testing::pixelAt(f.get(), x, y);
+                ASSERT_TRUE(near(got, expected, 2)) << "at " << x << "," << y << " of a copy at " << c.rect.x << ","
+                                                    << c.rect.y << " sized " << c.rect.w << "x" << c.rect.h << ": "
+                                                    << describe(got) << ", expected " << describe(expected);
+                ++checked;
+            }
+        EXPECT_GT(checked, kW * 4) << c.rect.x;
+    }
 }
 
 TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {

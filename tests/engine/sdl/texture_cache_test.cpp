@@ -29,24 +29,72 @@ TEST(TextureBucketTest, BucketsCoverTheShownSizeWithLittleWaste) {
 
 class TextureCacheTest : public CanvasTest {};
 
-TEST_F(TextureCacheTest, SvgIsRasterisedAtTheShownSizeAndReusedNearIt) {
-    struct Case {
-        int shown;
-        bool reusesPrevious;
+// A frame that shows the picture once at each of these sides, in screen pixels.
+DrawFrame showing(const std::string& path, const std::vector<int>& sides) {
+    DrawFrame frame;
+    frame.screen = {1000, 1000};
+    for (int side : sides) frame.add(DrawKind::Picture, DrawLayer::Screen, {0, 0, float(side), float(side)}).texture = path;
+    return frame;
+}
+
+// The picture get() gives once the raster it asks for is made (a stand-in may come first).
+SDL_Texture* drawnOnceMade(TextureCache& cache, const std::string& path, int side) {
+    const SDL_Point raster = cache.rasterFor(path, side, side);
+    SDL_Texture* t = nullptr;
+    const bool made = sdl_testing::waitFor([&] {
+        t = cache.get(path, side, side);
+        return t && sizeOf(t).x == raster.x && sizeOf(t).y == raster.y;
+    });
+    return made ? t : nullptr;
+}
+
+TEST_F(TextureCacheTest, ASteadySizeIsRasterisedExactlyAndAChangingOneSharesABucket) {
+    struct Step {
+        int shown, raster;
+        bool newRaster;
     };
+    const int bucket = TextureCache::bucketSize(103);
+    ASSERT_EQ(TextureCache::bucketSize(111), bucket);
+    // Shown at 100, then tweened through 103-111 (one bucket), then at rest at 111.
+    const std::vector<Step> steps = {{100, 100, true},     {100, 100, false},    {103, bucket, true},
+                                     {107, bucket, false}, {111, bucket, false}, {111, 111, true},
+                                     {111, 111, false}};
     TextureCache cache(renderer());
     SDL_Texture* previous = nullptr;
-    std::vector<Case> cases = {{100, false}, {100, true}, {103, true}, {180, false}, {64, false}, {400, false}};
-    for (const Case& c : cases) {
-        int loadsBefore = cache.loads();
-        SDL_Texture* t = cache.get("quadrants.svg", c.shown, c.shown);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t == previous, c.reusesPrevious) << c.shown;
-        EXPECT_EQ(cache.loads() - loadsBefore, c.reusesPrevious ? 0 : 1) << c.shown;
-        SDL_Point size = sizeOf(t);
-        EXPECT_EQ(size.x, TextureCache::bucketSize(c.shown)) << c.shown;
-        EXPECT_EQ(size.y, TextureCache::bucketSize(c.shown)) << c.shown;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        cache.beginFrame(showing("quadrants.svg", {step.shown}), 1, 1);
+        EXPECT_EQ(cache.rasterFor("quadrants.svg", step.shown, step.shown).x, step.raster) << "step " << i;
+        SDL_Texture* t = drawnOnceMade(cache, "quadrants.svg", step.shown);
+        ASSERT_NE(t, nullptr) << "step " << i;
+        EXPECT_EQ(sizeOf(t).x, step.raster) << "step " << i;
+        EXPECT_EQ(sizeOf(t).y, step.raster) << "step " << i;
+        EXPECT_EQ(t != previous, step.newRaster) << "step " << i;
         previous = t;
+    }
+    // The rasters of the sizes it left go once a frame passed without them.
+    cache.beginFrame(showing("quadrants.svg", {111}), 1, 1);
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_EQ(cache.bytes(), std::size_t(111 * 111 * 4));
+}
+
+TEST_F(TextureCacheTest, TwoSteadySizesOfOnePictureKeepBothRasters) {
+    TextureCache cache(renderer());
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.beginFrame(showing("quadrants.svg", {90, 80}), 1, 1);
+        EXPECT_EQ(sizeOf(drawnOnceMade(cache, "quadrants.svg", 90)).x, 90);
+        EXPECT_EQ(sizeOf(drawnOnceMade(cache, "quadrants.svg", 80)).x, 80);
+    }
+    EXPECT_EQ(cache.count(), 2u);
+    EXPECT_EQ(cache.loads(), 2);
+}
+
+TEST_F(TextureCacheTest, APictureGetsARasterOfTheSizeItIsShownAt) {
+    TextureCache cache(renderer());
+    for (int shown : {100, 103, 180, 64}) {
+        const SDL_Point size = sizeOf(cache.get("quadrants.svg", shown, shown));
+        EXPECT_EQ(size.x, shown);
+        EXPECT_EQ(size.y, shown);
     }
     // Going back to an earlier size finds its raster still cached.
     int loads = cache.loads();
@@ -57,7 +105,7 @@ TEST_F(TextureCacheTest, SvgIsRasterisedAtTheShownSizeAndReusedNearIt) {
 TEST_F(TextureCacheTest, SvgKeepsItsShapeWhenShownStretched) {
     TextureCache cache(renderer());
     SDL_Point size = sizeOf(cache.get("wide.svg", 160, 40));
-    EXPECT_EQ(size.x, TextureCache::bucketSize(160));
+    EXPECT_EQ(size.x, 160);
     EXPECT_NEAR(size.y, size.x / 4, 2);
 }
 

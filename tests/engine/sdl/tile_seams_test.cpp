@@ -17,7 +17,7 @@ using namespace engine;
 // pixels away from the lines do.
 class TileSeamsTest : public sdl_testing::CanvasTest {
 protected:
-    static constexpr int kRaster = 2400;  // held in tiles above TextureCache::kTiledAbove
+    static constexpr int kRaster = 2560;  // held in tiles above TextureCache::kTiledAbove
     static constexpr const char* kPicture = "hills.svg";
 
     struct Shot {

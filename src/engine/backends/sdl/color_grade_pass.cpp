@@ -47,11 +47,12 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
     Uint32 format = 0;
-    if (!target || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 || w <= 0 || h <= 0)
-        return false;
+    if (!target || SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    // Both keep red, green and blue in the same bytes; the top byte is left as it is.
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
     prepare(w, h, terms);
     const int pitch = w * 4;
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) != 0) return false;
+    if (SDL_RenderReadPixels(renderer, nullptr, format, pixels_.data(), pitch) != 0) return false;
 
     // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
     // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.

@@ -211,8 +211,11 @@ void FrameRenderer::drawTiled(SvgTiles& tiles, const SDL_FRect& rect, const Quad
     // camera pans (the corner moves by whole pixels) each tile keeps its size.
     const SDL_FPoint scale = renderScale(renderer_);
     const float cornerX = std::round(rect.x * scale.x), cornerY = std::round(rect.y * scale.y);
-    auto lineX = [&](int at) { return cornerX + std::round(float(at) * perX * scale.x); };
-    auto lineY = [&](int at) { return cornerY + std::round(float(at) * perY * scale.y); };
+    // A raster of the shown size puts one raster pixel on each target pixel, so every tile is copied unscaled.
+    auto step = [](float shownPixels, int raster) { return std::lround(shownPixels) == raster ? 1.0f : shownPixels / float(raster); };
+    const float stepX = step(rect.w * scale.x, tiles.width()), stepY = step(rect.h * scale.y, tiles.height());
+    auto lineX = [&](int at) { return cornerX + std::round(float(at) * stepX); };
+    auto lineY = [&](int at) { return cornerY + std::round(float(at) * stepY); };
     for (int row = firstRow; row < endRow; ++row)
         for (int column = firstColumn; column < endColumn; ++column) {
             const SDL_Rect cell = tiles.tileRect(column, row);
@@ -240,7 +243,12 @@ SDL_Texture* FrameRenderer::white() {
 bool FrameRenderer::beginWorldPicture(float scale) {
     const SDL_Point size{std::max(1, int(std::lround(screen_.x * scale))), std::max(1, int(std::lround(screen_.y * scale)))};
     if (!worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y) {
-        worldPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        // In the window's own format where that has no alpha to keep: laying the picture over the window is
+        // then a plain copy of its rows, not a conversion of every pixel.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888
+                                                                                                   : SDL_PIXELFORMAT_ARGB8888;
+        worldPicture_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
         worldPictureSize_ = size;
         if (!worldPicture_) {
             warnOnce(std::string("cannot draw the world at a lower render scale: ") + SDL_GetError());

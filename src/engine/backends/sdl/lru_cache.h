@@ -36,6 +36,13 @@ public:
         }
     }
     bool contains(const std::string& key) const { return byKey_.count(key) > 0; }  // leaves the order as it is
+    bool usedThisRound(const std::string& key) const {
+        auto it = byKey_.find(key);
+        return it != byKey_.end() && it->second->round == round_;
+    }
+    void erase(const std::string& key) {
+        if (auto it = byKey_.find(key); it != byKey_.end()) erase(it->second);
+    }
     // `whileUsed`: the value goes as soon as a round passes without a use (see dropUnusedWhileUsed).
     Value& insert(const std::string& key, Value value, std::size_t bytes, bool whileUsed = false) {
         if (auto it = byKey_.find(key); it != byKey_.end()) erase(it->second);

@@ -106,15 +106,25 @@ void markOpaque(SDL_Texture* texture) {
 bool isOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
 
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadStyle& style, bool onWholePixels) {
-    const SDL_FPoint scale = onWholePixels ? renderScale(renderer_) : SDL_FPoint{1, 1};
-    const SDL_FRect rect = onWholePixels ? onPixelGrid(given, scale) : given;
-    if (!texture || !drawable(rect) || !std::isfinite(style.rotationDegrees)) return;
+    if (!texture || !drawable(given) || !std::isfinite(style.rotationDegrees)) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_FPoint scale = renderScale(renderer_);
+    SDL_FRect rect = onWholePixels ? onPixelGrid(given, scale) : given;
+    // Rasterised at the size it is shown: on whole pixels at exactly that size, the software renderer copies
+    // it pixel for pixel instead of scaling it through a temporary. One already on the pixel grid (a cover,
+    // a tile) keeps the grid's edges, which agree with its size or not.
+    const bool atOwnSize = style.rotationDegrees == 0 && std::lround(rect.w * scale.x) == tw && std::lround(rect.h * scale.y) == th;
+    if (atOwnSize && !onWholePixels) {
+        rect = {std::round(rect.x * scale.x) / scale.x, std::round(rect.y * scale.y) / scale.y, float(tw) / scale.x,
+                float(th) / scale.y};
+        onWholePixels = true;
+    }
+    if (!drawable(rect)) return;
     float amount = style.fill == FillMethod::None ? 1.0f : clamp01(style.fillAmount);
     if (!(amount > 0)) return;
     if (style.fill == FillMethod::Radial && amount < 1) return drawRadial(texture, rect, style, amount);
 
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     Span shownX, shownY;
     if (style.fill == FillMethod::Horizontal) shownX = keptSpan(amount, style.fillReversed);
     // Vertical fills grow from the bottom, which is the far end on a y-down screen.

@@ -29,6 +29,10 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const WindowSettings& settings) {
     // Pictures are rasterised on worker threads and freed on this one; with an arena per thread, glibc keeps
     // what each worker's rasters used, over 10 MB on a busy stage. One arena reuses it.
     mallopt(M_ARENA_MAX, 1);
+    // A raster (a band of tiles, a picture) is given back to the system when freed rather than left in the
+    // arena: glibc's own threshold climbs with the first large raster freed, and a stage's entry then left
+    // about 15 MB resident in the heap. Tiles and pictures are made rarely enough that mapping costs nothing.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Mouse and touch each come once: SDL is asked not to copy one into the other's events.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::unique_ptr<SdlBackend> b(new SdlBackend());

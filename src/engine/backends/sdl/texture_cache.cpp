@@ -23,6 +23,10 @@ bool hasSvgExtension(const std::string& path) {
     return ext == ".svg";
 }
 
+bool isPicture(const DrawRequest& r) {
+    return (r.kind == DrawKind::Picture || r.kind == DrawKind::TiledPicture) && !r.texture.empty();
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxBytes) : renderer_(renderer), textures_(maxBytes) {}
@@ -42,20 +46,52 @@ SDL_Point TextureCache::rasterSize(const DrawRequest& request, float pixelsPerUn
     return {int(std::lround(request.rect.w * pixelsPerUnit)), int(std::lround(request.rect.h * pixelsPerUnit))};
 }
 
-TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int shownWidth, int shownHeight) {
-    int w = 0, h = 0;
-    if (hasSvgExtension(resourcePath) && shownWidth > 0 && shownHeight > 0) {
-        w = bucketSize(shownWidth);
-        h = bucketSize(shownHeight);
-    }
-    return {resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h), resourcePath, w, h};
+SDL_Point TextureCache::rasterFor(const std::string& resourcePath, int shownWidth, int shownHeight) const {
+    if (!hasSvgExtension(resourcePath) || shownWidth <= 0 || shownHeight <= 0) return {0, 0};
+    // Changing: the picture is shown as often as in the last frame, but not at this size then. One shown once
+    // more or less often (another of it came or went) keeps its sizes.
+    const auto last = askedLastFrame_.find(resourcePath);
+    const auto now = askedThisFrame_.find(resourcePath);
+    const bool steady = last == askedLastFrame_.end() ||
+                        (now != askedThisFrame_.end() && now->second.size() != last->second.size()) ||
+                        std::any_of(last->second.begin(), last->second.end(),
+                                    [&](SDL_Point p) { return p.x == shownWidth && p.y == shownHeight; });
+    if (!steady) return {bucketSize(shownWidth), bucketSize(shownHeight)};
+    return {std::min(shownWidth, kMaxSvgSide), std::min(shownHeight, kMaxSvgSide)};
+}
+
+SDL_Point TextureCache::shownSize(const DrawRequest& request, float screenPixelsPerUnit, float worldPixelsPerUnit) {
+    return rasterSize(request, request.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
+}
+
+TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int shownWidth, int shownHeight) const {
+    const SDL_Point size = rasterFor(resourcePath, shownWidth, shownHeight);
+    return {resourcePath + '@' + std::to_string(size.x) + 'x' + std::to_string(size.y), resourcePath, size.x, size.y};
 }
 
 SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, int shownHeight) {
     if (failed_.count(resourcePath)) return nullptr;
     const Ask ask = askFor(resourcePath, shownWidth, shownHeight);
-    if (TexturePtr* cached = textures_.find(ask.key)) return cached->get();
-    return store(ask);
+    if (TexturePtr* cached = textures_.find(ask.key)) {
+        drawnWith(resourcePath, ask.key);
+        return cached->get();
+    }
+    // A picture at a new size (a tween that came to rest, or crossed into another bucket): its last raster,
+    // a little off size, is drawn until the new one is made on the workers.
+    if (prefetchAsked_.count(ask.key) && !prefetchDone(ask.key))
+        if (const auto last = drawnWith_.find(resourcePath); last != drawnWith_.end())
+            if (TexturePtr* standIn = textures_.find(last->second)) return standIn->get();
+    SDL_Texture* made = store(ask);
+    if (made) drawnWith(resourcePath, ask.key);
+    return made;
+}
+
+void TextureCache::drawnWith(const std::string& resourcePath, const std::string& key) {
+    std::string& last = drawnWith_[resourcePath];
+    if (last == key) return;
+    if (!last.empty()) replaced_.insert(last);
+    replaced_.erase(key);
+    last = key;
 }
 
 SDL_Texture* TextureCache::store(const Ask& ask) {
@@ -74,15 +110,26 @@ SDL_Texture* TextureCache::held(const std::string& resourcePath, int shownWidth,
 void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
     // Tiles the last frame neither drew nor prepared are behind the view: their memory goes now.
     textures_.dropUnusedWhileUsed();
+    // A picture drawn at a new size lets its old raster go once a frame passed without it (two sizes of one
+    // picture in every frame keep both, and a stand-in stays while it stands in).
+    std::erase_if(replaced_, [this](const std::string& key) {
+        if (textures_.usedThisRound(key)) return false;
+        textures_.erase(key);
+        return true;
+    });
     textures_.newRound();
     for (auto& [key, grid] : tiled_) grid->forgetUnasked();
+    askedLastFrame_ = std::move(askedThisFrame_);
+    askedThisFrame_.clear();
+    for (const DrawRequest& r : frame.requests)
+        if (isPicture(r)) askedThisFrame_[r.texture].push_back(shownSize(r, screenPixelsPerUnit, worldPixelsPerUnit));
     prefetch(frame, screenPixelsPerUnit, worldPixelsPerUnit);
 }
 
 void TextureCache::prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
     for (const DrawRequest& r : frame.requests) {
-        if ((r.kind != DrawKind::Picture && r.kind != DrawKind::TiledPicture) || r.texture.empty()) continue;
-        const SDL_Point size = rasterSize(r, r.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
+        if (!isPicture(r)) continue;
+        const SDL_Point size = shownSize(r, screenPixelsPerUnit, worldPixelsPerUnit);
         // Tiles are rasterised by their grid.
         if (r.kind == DrawKind::TiledPicture && r.style.rotationDegrees == 0 && std::max(size.x, size.y) > kTiledAbove) continue;
         if (failed_.count(r.texture)) continue;
@@ -91,6 +138,11 @@ void TextureCache::prefetch(const DrawFrame& frame, float screenPixelsPerUnit, f
         toPrefetch_.push_back(std::move(ask));
     }
     startPrefetches();
+}
+
+bool TextureCache::prefetchDone(const std::string& key) const {
+    const auto it = prefetching_.find(key);
+    return it != prefetching_.end() && it->second.raster.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void TextureCache::startPrefetches() {
@@ -136,10 +188,10 @@ void TextureCache::keepTileIfMade(SvgTiles& tiles, int column, int row) {
 SvgTiles* TextureCache::tiles(const std::string& resourcePath, int shownWidth, int shownHeight) {
     if (std::max(shownWidth, shownHeight) <= kTiledAbove || failed_.count(resourcePath) || !hasSvgExtension(resourcePath))
         return nullptr;
-    const int w = bucketSize(shownWidth), h = bucketSize(shownHeight);
-    const std::string key = resourcePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    const Ask ask = askFor(resourcePath, shownWidth, shownHeight);
+    const std::string& key = ask.key;
     if (auto it = tiled_.find(key); it != tiled_.end()) return it->second.get();
-    std::unique_ptr<SvgTiles> grid = SvgTiles::open(Assets::fullPath(resourcePath), w, h);
+    std::unique_ptr<SvgTiles> grid = SvgTiles::open(Assets::fullPath(resourcePath), ask.width, ask.height);
     if (!grid) {
         log().warn("cannot load picture {}: no readable SVG root element", Assets::fullPath(resourcePath));
         failed_.insert(resourcePath);
@@ -220,6 +272,10 @@ void TextureCache::clear() {
     dropPrefetches();
     textures_.clear();
     failed_.clear();
+    askedLastFrame_.clear();
+    askedThisFrame_.clear();
+    drawnWith_.clear();
+    replaced_.clear();
     tiledKey_.clear();
     tiled_.clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Pictures as renderer textures, keyed by resource path and raster size. An SVG is rasterised at the size it
-// is shown, rounded up to a bucket, so small zooms and tweens reuse one raster; a PNG is loaded once.
+// Pictures as renderer textures, keyed by resource path and raster size. An SVG shown at a steady size is
+// rasterised at exactly that size, so the software renderer copies it unscaled; one whose size changes from
+// frame to frame (a tween, a zoom) is rasterised at its size rounded up to a bucket, so neighbouring sizes
+// reuse one raster. A PNG is loaded once.
 #include <cstddef>
 #include <deque>
 #include <future>
@@ -9,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/sdl_handles.h"
@@ -25,14 +28,21 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The picture for drawing at shownWidth x shownHeight screen pixels (0 for the picture's own size).
-    // Null, logged once per path, when the file is missing or unreadable.
+    // Null, logged once per path, when the file is missing or unreadable. While the raster for a new size is
+    // made on the workers, the one this picture was last drawn with stands in for it.
     SDL_Texture* get(const std::string& resourcePath, int shownWidth, int shownHeight);
     // The picture get() would give when it is held already; null, and nothing made, when not.
     SDL_Texture* held(const std::string& resourcePath, int shownWidth, int shownHeight);
-    // The raster side an SVG shown at `pixels` gets: never smaller, at most about a quarter larger.
+    // The raster side an SVG shown at a changing size of `pixels` gets: never smaller, at most about a
+    // quarter larger.
     static int bucketSize(int pixels);
+    // The raster an SVG shown at that size gets in this frame: the size itself when the last frame (see
+    // beginFrame) asked for this size of it too or did not show it at all, else its bucket. 0 x 0 for others.
+    SDL_Point rasterFor(const std::string& resourcePath, int shownWidth, int shownHeight) const;
     // The raster a picture request asks for: its own, else its shown size at `pixelsPerUnit`.
     static SDL_Point rasterSize(const DrawRequest& request, float pixelsPerUnit);
+    // rasterSize at the scale of the request's layer.
+    static SDL_Point shownSize(const DrawRequest& request, float screenPixelsPerUnit, float worldPixelsPerUnit);
 
     // Before drawing `frame`: the tiles the last frame no longer asked for go (see SvgTiles::forgetUnasked), and
     // the frame's pictures not held yet start rasterising on the workers, side by side, so a frame of many new
@@ -82,13 +92,16 @@ private:
         int width, height;
     };
     // The raster an SVG shown at that size gets (0 x 0 for other pictures and the picture's own size), and its key.
-    static Ask askFor(const std::string& resourcePath, int shownWidth, int shownHeight);
+    Ask askFor(const std::string& resourcePath, int shownWidth, int shownHeight) const;
+    // The raster `key` is what `resourcePath` is now drawn with; the one it replaces goes after a frame without it.
+    void drawnWith(const std::string& resourcePath, const std::string& key);
     TexturePtr load(const Ask& ask);
     // Loads the picture (or takes its finished prefetch) and keeps it.
     SDL_Texture* store(const Ask& ask);
     TexturePtr toTexture(SDL_Surface* surface);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
     void startPrefetches();
+    bool prefetchDone(const std::string& key) const;
     void dropPrefetches();
 
     SDL_Renderer* renderer_;
@@ -106,6 +119,11 @@ private:
     };
     std::unordered_map<std::string, Prefetch> prefetching_;
     std::size_t prefetchingBytes_ = 0;
+    // The shown sizes each picture was asked for by the last frame and by this one.
+    using Sizes = std::unordered_map<std::string, std::vector<SDL_Point>>;
+    Sizes askedLastFrame_, askedThisFrame_;
+    std::unordered_map<std::string, std::string> drawnWith_;  // each picture's last raster, by path
+    std::unordered_set<std::string> replaced_;                 // rasters a picture was drawn with before
 };
 
 }  // namespace engine
