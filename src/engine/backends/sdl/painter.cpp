@@ -240,7 +240,7 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
     // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
     // into a temporary first, on every frame.
     const SDL_FPoint scale = renderScale(renderer_);
-    const int side = int(std::lround(2 * radius * scale.y));
+    const int side = discSide(radius, scale.y);
     if (side < 1) return;
     SDL_Texture* disc = discOfSide(std::min(side, kLargestDisc));
     if (!disc) return;
@@ -254,9 +254,10 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
 }
 
 void Painter::prepareLight(float radius, float pixelsPerUnit) {
-    const int side = int(std::lround(2 * radius * pixelsPerUnit));
-    if (side >= 1) discOfSide(std::min(side, kLargestDisc));
+    if (const int side = discSide(radius, pixelsPerUnit); side >= 1) discOfSide(std::min(side, kLargestDisc));
 }
+
+int Painter::discSide(float radius, float pixelsPerUnit) { return int(std::lround(2 * radius * pixelsPerUnit)); }
 
 void Painter::prepareColorGrade(const ColorGrade& grade, int width, int height) {
     if (drawsInSoftware(renderer_)) gradePass_.prepare(width, height, gradeTerms(grade));

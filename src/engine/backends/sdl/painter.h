@@ -51,6 +51,8 @@ private:
     SDL_Renderer* renderer_;
     // Light discs by their side in pixels; a larger light is scaled from the largest.
     SDL_Texture* discOfSide(int side);
+    // The side in pixels of the disc a light of that radius is shown with: drawLight and prepareLight agree.
+    static int discSide(float radius, float pixelsPerUnit);
     static constexpr int kLargestDisc = 1024;
     static constexpr std::size_t kDiscSizesKept = 8;
     std::map<int, TexturePtr> discs_;
