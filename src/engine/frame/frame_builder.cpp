@@ -177,8 +177,14 @@ void FrameBuilder::addParticles(const Camera& camera) {
         DrawRequest& r = frame_.add(DrawKind::Particles, DrawLayer::World, {});
         r.index = uint32_t(frame_.dots.size());
         for (const Particle& p : system->particles()) {
-            Vec3 s = camera.worldToScreenPoint({p.position.x, p.position.y, 0});
-            frame_.dots.push_back({{s.x, frame_.screen.y - s.y}, p.size * perUnit * 0.5f, p.color});
+            const Vec3 s = camera.worldToScreenPoint({p.position.x, p.position.y, 0});
+            const Vec2 centre{s.x, frame_.screen.y - s.y};
+            const float radius = p.size * perUnit * 0.5f;
+            // A dot wholly off the screen is not sent: most of a rain falls outside the view.
+            if (!(centre.x + radius >= 0 && centre.x - radius <= frame_.screen.x && centre.y + radius >= 0 &&
+                  centre.y - radius <= frame_.screen.y))
+                continue;
+            frame_.dots.push_back({centre, radius, p.color});
         }
         r.count = uint32_t(frame_.dots.size()) - r.index;
     }

@@ -1,5 +1,6 @@
 #include "engine/frame/frame_builder.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,6 +101,30 @@ TEST_F(FrameBuilderTest, TheWorldComesFirstThenTheInterfaceBackToFront) {
     EXPECT_TRUE(frame.requests[3].texture.empty());
     EXPECT_EQ(frame.texts[frame.requests[4].index].lines->at(0).runs.at(0).text, "Hello");
     EXPECT_EQ(frame.texts[frame.requests[6].index].lines->at(0).runs.at(0).text, "OK");
+}
+
+// The dots (radius 5 drawing pixels, at the world's origin) are sent while they touch the screen, and not
+// once they lie wholly off it.
+TEST_F(FrameBuilderTest, OnlyDotsThatTouchTheScreenAreSent) {
+    struct Case {
+        Vec2 camera;  // 100 pixels a unit: the dots stand 100 * camera pixels from the screen's centre
+        uint32_t sent;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, 3},         {{6.43f, 0}, 3},  {{6.47f, 0}, 0},  {{-6.43f, 0}, 3}, {{-6.47f, 0}, 0},
+        {{0, 3.63f}, 3},     {{0, 3.67f}, 0},  {{0, -3.63f}, 3}, {{0, -3.67f}, 0}, {{6.43f, 3.63f}, 3},
+        {{6.47f, 3.63f}, 0},
+    };
+    for (const Case& c : cases) {
+        eng.find("Main Camera")->transform().setLocalPosition({c.camera.x, c.camera.y, -10});
+        eng.step(1.0 / 60);
+        const DrawFrame& frame = builder.build(eng, false);
+        const auto dots = std::find_if(frame.requests.begin(), frame.requests.end(),
+                                       [](const DrawRequest& r) { return r.kind == DrawKind::Particles; });
+        ASSERT_NE(dots, frame.requests.end());
+        EXPECT_EQ(dots->count, c.sent) << "camera at " << c.camera.x << "," << c.camera.y;
+        EXPECT_EQ(frame.dots.size(), c.sent);
+    }
 }
 
 TEST_F(FrameBuilderTest, WithoutACameraOnlyTheInterfaceIsListed) {
