@@ -161,13 +161,13 @@ TEST_F(PainterTest, TintMultipliesAndAlphaBlends) {
 
 TEST_F(PainterTest, LightsAddUpAndFadeToNothingAtTheRim) {
     window->clear(Color{0.2f, 0.2f, 0.2f, 1});
-    painter.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    painter.drawLight({{80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f});
     SDL_Color centre = at(80, 60), rim = at(80, 99);
     EXPECT_GT(centre.r, 51 + 100);
     EXPECT_GT(centre.g, 51 + 40);
     EXPECT_NEAR(centre.b, 51, 2);
     EXPECT_NEAR(rim.r, 51, 3);
-    painter.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    painter.drawLight({{80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f});
     EXPECT_GT(at(80, 60).g, centre.g + 50);
 }
 
@@ -177,7 +177,7 @@ TEST_F(PainterTest, ALightAndAGradeMadeAheadDrawAsTheyWouldHave) {
     Painter ahead(renderer());
     ahead.prepareLight(40, pixelsPerDrawingUnit(renderer()));
     EXPECT_EQ(ahead.lightDiscs(), 1u);
-    ahead.drawLight({80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f);
+    ahead.drawLight({{80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f});
     EXPECT_EQ(ahead.lightDiscs(), 1u) << "the draw made a disc of another size";
 
     const ColorGrade grade{.path = {}, .saturation = 0.5f, .vignette = 1};
@@ -364,9 +364,9 @@ TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {
         expectQuarters({kBlack, kBlack, kBlack, kBlack}, c.name);
     }
     window->clear(Color{0, 0, 0, 1});
-    painter.drawLight({80, 60}, nan, Color{1, 1, 1, 1});
-    painter.drawLight({nan, 60}, 40, Color{1, 1, 1, 1});
-    painter.drawLight({80, 60}, 40, Color{1, 1, 1, 1}, nan);
+    painter.drawLight({{80, 60}, nan, Color{1, 1, 1, 1}});
+    painter.drawLight({{nan, 60}, 40, Color{1, 1, 1, 1}});
+    painter.drawLight({{80, 60}, 40, Color{1, 1, 1, 1}, nan});
     painter.drawColorGrade({.path = {}, .brightness = nan, .saturation = nan, .vignette = nan});
     expectQuarters({kBlack, kBlack, kBlack, kBlack}, "lights and grade");
     // A nan colour channel reads as nothing of that channel.

@@ -26,7 +26,7 @@ void drawSample(SdlWindow& window) {
     TextRenderer text(window.renderer());
     window.clear(Color{0.1f, 0.2f, 0.3f, 1});
     painter.drawQuad(textures.get("quadrants.svg", 50, 50), {20, 20, 50, 50}, {.rotationDegrees = 30});
-    painter.drawLight({100, 40}, 30, Color{1, 0.8f, 0.2f, 1});
+    painter.drawLight({{100, 40}, 30, Color{1, 0.8f, 0.2f, 1}});
     text.draw({TextLine{{{"Ab 中文", Color{1, 1, 1, 1}}}}}, {10, 80, 140, 30}, {.pixelSize = 18});
     painter.drawColorGrade({.path = {}, .tint = Color{1, 0.9f, 0.8f, 1}, .vignette = 0.5f});
 }

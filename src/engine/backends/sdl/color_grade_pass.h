@@ -2,7 +2,10 @@
 // A colour grade over a picture of ours (the world's), worked out on its pixels in one pass: SDL's software
 // blend passes cost several times more on a full screen (a grey fill, a multiply by the shade, a gain). A GPU
 // blends them for next to nothing, and reading its pixels back would cost more: there the passes stay.
+// The soft lights drawn just before the grade are added in the same pass, as SDL's additive copies would add
+// them, so the picture's pixels are read and written once.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_handles.h"
@@ -25,16 +28,40 @@ float vignetteKeep(int x, int y, int width, int height, float vignette);
 // SDL's software renderer: its pictures are in memory, and reading them costs a copy.
 bool drawsInSoftware(SDL_Renderer* renderer);
 
+// Pixel (x, y) of a side x side picture: its centre's distance from the picture's, 0 at the centre, 1 at the
+// corners.
+float radialDistance(int x, int y, int side);
+// A light's disc at that distance: full at the centre, falling off quadratically to nothing at the rim, so
+// there is no visible edge where lights overlap.
+float lightFalloff(float distance);
+
+// A white disc picture whose alpha is `alpha` (side x side, row by row) copied unscaled with its top-left
+// pixel on `corner`, tinted by `tint` (colour and alpha modulation), in SDL's additive blending. No alpha: a
+// light's disc too large to hold, worked out as it is added.
+struct AddedDisc {
+    const std::vector<Uint8>* alpha = nullptr;
+    int side = 0;
+    SDL_Point corner{0, 0};
+    SDL_Color tint{0, 0, 0, 0};
+};
+
 class ColorGradePass {
 public:
-    // Grades the renderer's target texture in place; false (nothing changed) when the renderer draws on
-    // the window or on a GPU, or the pixels cannot be read or written back.
-    bool apply(SDL_Renderer* renderer, const GradeTerms& terms);
+    // Whether apply() works on what the renderer draws on now: a picture of ours in software.
+    static bool worksOn(SDL_Renderer* renderer);
+    // Adds the discs to the renderer's target texture and grades it, in place, over `area` (in the picture's
+    // pixels; the whole picture when null): each pixel comes out as a pass over the whole picture makes it.
+    // False when nothing was changed: !worksOn(renderer), or the pixels could not be read or written back.
+    bool apply(SDL_Renderer* renderer, const GradeTerms& terms, std::span<const AddedDisc> discs = {},
+               const SDL_Rect* area = nullptr);
     // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
     // weights), so that one only grades.
     void prepare(int width, int height, const GradeTerms& terms);
 
 private:
+    // Rows read, worked on and written back at a time: they stay in the cache between the three.
+    static constexpr int kBandRows = 16;
+    void addDiscs(Uint32* row, int y, int left, int width, std::span<const AddedDisc> discs);
     std::vector<Uint32> pixels_;
     std::vector<Uint8> keep_;  // vignetteKeep as bytes, for keepFor_
     struct KeepKey {
@@ -42,6 +69,9 @@ private:
         float vignette = -1;
         bool operator==(const KeepKey&) const = default;
     } keepFor_;
+    // Per disc: what SDL's additive copy adds to each channel for each alpha of the disc picture.
+    std::vector<Uint32> added_;
+    std::vector<Uint8> discRow_;  // a row of a disc worked out as it is added
 };
 
 }  // namespace engine

@@ -15,6 +15,13 @@ namespace {
 
 SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// Whether the requests after `at` up to a colour grade are all lights.
+bool onlyLightsUntilGrade(const DrawFrame& frame, std::size_t at) {
+    for (std::size_t i = at + 1; i < frame.requests.size(); ++i)
+        if (frame.requests[i].kind != DrawKind::Light) return frame.requests[i].kind == DrawKind::ColorGrade;
+    return false;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
@@ -131,8 +138,19 @@ void FrameRenderer::draw(const DrawFrame& frame) {
                     painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, dot.color);
                 }
                 break;
-            case DrawKind::Light: painter_.drawLight({r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity); break;
-            case DrawKind::ColorGrade: painter_.drawColorGrade(frame.grades[r.index]); break;
+            case DrawKind::Light: {
+                const Light light{{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity};
+                // The lights right before the grade are added in its own pass over the world's pixels.
+                if (onlyLightsUntilGrade(frame, i))
+                    lightsBeforeGrade_.push_back(light);
+                else
+                    painter_.drawLight(light);
+                break;
+            }
+            case DrawKind::ColorGrade:
+                painter_.drawColorGrade(frame.grades[r.index], lightsBeforeGrade_);
+                lightsBeforeGrade_.clear();
+                break;
         }
     }
     if (inWorldPicture) endWorldPicture();

@@ -75,6 +75,7 @@ private:
     Vec2 screen_;
     float windowScale_ = 1, worldScale_ = 1;  // pixels per drawing unit of the screen and world requests
     std::vector<bool> hidden_;  // the frame's requests under a later opaque picture
+    std::vector<Light> lightsBeforeGrade_;
     TexturePtr worldPicture_;
     SDL_Point worldPictureSize_{0, 0};
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,26 +20,28 @@ SDL_BlendMode toSdl(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// A white picture whose alpha is alphaAt(distance from the centre, 0 at the centre, 1 at the corners).
-TexturePtr makeRadialTexture(SDL_Renderer* renderer, int side, Uint8 grey, const std::function<float(float)>& alphaAt) {
+// The alpha of a side x side picture, row by row, at each pixel alphaAt(its radialDistance).
+std::vector<Uint8> radialAlpha(int side, float (*alphaAt)(float)) {
+    std::vector<Uint8> alpha(std::size_t(side) * std::size_t(side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) alpha[std::size_t(y) * std::size_t(side) + std::size_t(x)] = toByte(alphaAt(radialDistance(x, y, side)));
+    return alpha;
+}
+
+// A white picture with that alpha.
+TexturePtr whiteWithAlpha(SDL_Renderer* renderer, int side, const std::vector<Uint8>& alpha) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    float half = side * 0.5f;
     for (int y = 0; y < side; ++y) {
         auto row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < side; ++x) {
-            float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
-            float d = std::sqrt(dx * dx + dy * dy) / std::sqrt(2.0f);
-            row[x] = SDL_MapRGBA(surface->format, grey, grey, grey, toByte(alphaAt(d)));
-        }
+        for (int x = 0; x < side; ++x) row[x] = Uint32(alpha[std::size_t(y) * std::size_t(side) + std::size_t(x)]) << 24 | 0xFFFFFFu;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer, surface.get()));
     if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 
-void setModulation(SDL_Texture* texture, Color c, BlendMode blend) {
-    SDL_Color mod = toSdlColor(c);
+void setModulation(SDL_Texture* texture, SDL_Color mod, BlendMode blend) {
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_SetTextureBlendMode(texture, toSdl(blend));
@@ -138,7 +139,7 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
     float fromX = style.flipX ? 1 - float(src.x + src.w) / tw : float(src.x) / tw;
     float fromY = style.flipY ? 1 - float(src.y + src.h) / th : float(src.y) / th;
     SDL_FRect dst{rect.x + fromX * rect.w, rect.y + fromY * rect.h, rect.w * src.w / tw, rect.h * src.h / th};
-    setModulation(texture, style.tint, style.blend);
+    setModulation(texture, toSdlColor(style.tint), style.blend);
     if (style.rotationDegrees == 0) {
         if (!cropToView(src, dst, style.flipX, style.flipY)) return;
         if (onWholePixels) {
@@ -215,7 +216,7 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
             vertices.push_back(vertex(dx * t, dy * t));
         }
     }
-    setModulation(texture, Color{}, style.blend);
+    setModulation(texture, toSdlColor(Color{}), style.blend);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
 }
 
@@ -232,25 +233,36 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float intensity) {
-    if (!(radius > 0) || !(intensity > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
-    Color lit{color.r * intensity, color.g * intensity, color.b * intensity, color.a};
-    const SDL_Color added = toSdlColor(lit);
-    if (added.a == 0 || (added.r | added.g | added.b) == 0) return;  // adds nothing
-    // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
-    // into a temporary first, on every frame.
+std::optional<Painter::PlacedLight> Painter::place(const Light& light) const {
+    const float radius = light.radius, intensity = light.intensity;
+    if (!(radius > 0) || !(intensity > 0) || !std::isfinite(light.centre.x + light.centre.y + radius)) return std::nullopt;
+    const Color c = light.color;
+    const SDL_Color tint = toSdlColor({c.r * intensity, c.g * intensity, c.b * intensity, c.a});
+    if (tint.a == 0 || (tint.r | tint.g | tint.b) == 0) return std::nullopt;  // adds nothing
     const SDL_FPoint scale = renderScale(renderer_);
     const int side = discSide(radius, scale.y);
-    if (side < 1) return;
-    SDL_Texture* disc = discOfSide(std::min(side, kLargestDisc));
+    if (side < 1) return std::nullopt;
+    const SDL_Point corner{int(std::lround((light.centre.x - radius) * scale.x)), int(std::lround((light.centre.y - radius) * scale.y))};
+    return PlacedLight{side, corner, tint};
+}
+
+void Painter::drawLight(const Light& light) {
+    const std::optional<PlacedLight> placed = place(light);
+    if (!placed) return;
+    const Disc* disc = discOfSide(std::min(placed->side, kLargestDisc));
     if (!disc) return;
-    setModulation(disc, lit, BlendMode::Additive);
-    SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    if (side <= kLargestDisc) {
-        const float left = std::round(dst.x * scale.x) / scale.x, top = std::round(dst.y * scale.y) / scale.y;
-        dst = forTruncation({left, top, float(side) / scale.x, float(side) / scale.y}, scale);
-    }
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    SDL_Texture* texture = disc->texture.get();
+    setModulation(texture, placed->tint, BlendMode::Additive);
+    const SDL_FPoint scale = renderScale(renderer_);
+    // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
+    // into a temporary first, on every frame.
+    const float radius = light.radius;
+    SDL_FRect dst{light.centre.x - radius, light.centre.y - radius, radius * 2, radius * 2};
+    if (placed->side <= kLargestDisc)
+        dst = forTruncation({float(placed->corner.x) / scale.x, float(placed->corner.y) / scale.y, float(placed->side) / scale.x,
+                             float(placed->side) / scale.y},
+                            scale);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
 void Painter::prepareLight(float radius, float pixelsPerUnit) {
@@ -263,26 +275,25 @@ void Painter::prepareColorGrade(const ColorGrade& grade, int width, int height) 
     if (drawsInSoftware(renderer_)) gradePass_.prepare(width, height, gradeTerms(grade));
 }
 
-SDL_Texture* Painter::discOfSide(int side) {
-    if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
+const Painter::Disc* Painter::discOfSide(int side) {
+    if (auto it = discs_.find(side); it != discs_.end()) return &it->second;
     // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.
     if (discs_.size() >= kDiscSizesKept) discs_.clear();
-    // Quadratic falloff to nothing at the rim: no visible edge where lights overlap.
-    TexturePtr disc = makeRadialTexture(renderer_, side, 255, [](float d) {
-        float r = std::min(1.0f, d * std::sqrt(2.0f));
-        return (1 - r) * (1 - r);
-    });
-    return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
+    Disc disc;
+    disc.alpha = radialAlpha(side, lightFalloff);
+    disc.texture = whiteWithAlpha(renderer_, side, disc.alpha);
+    return disc.texture ? &(discs_[side] = std::move(disc)) : nullptr;
 }
 
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
     if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
     if (!dot_) {
         // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
-        dot_ = makeRadialTexture(renderer_, 64, 255, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); });
+        constexpr int kSide = 64;
+        dot_ = whiteWithAlpha(renderer_, kSide, radialAlpha(kSide, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); }));
         if (!dot_) return;
     }
-    setModulation(dot_.get(), color, BlendMode::Alpha);
+    setModulation(dot_.get(), toSdlColor(color), BlendMode::Alpha);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
     SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
 }
@@ -312,9 +323,55 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
     return shade_.get();
 }
 
-void Painter::drawColorGrade(const ColorGrade& grade) {
+namespace {
+
+// SDL's drawing kept inside a rectangle of the target's pixels while it lives (none: unchanged). The clip is
+// given in whole drawing units: at a fractional scale it may reach a pixel beyond the rectangle.
+class ClipToPixels {
+public:
+    ClipToPixels(SDL_Renderer* renderer, const SDL_Rect* area) : renderer_(renderer), active_(area != nullptr) {
+        if (!active_) return;
+        had_ = SDL_RenderIsClipEnabled(renderer);
+        SDL_RenderGetClipRect(renderer, &before_);
+        // The clip is given in drawing units: the units that cover the rectangle's pixels.
+        const SDL_FPoint scale = renderScale(renderer);
+        const int left = int(std::floor(float(area->x) / scale.x)), top = int(std::floor(float(area->y) / scale.y));
+        const int right = int(std::ceil(float(area->x + area->w) / scale.x)), bottom = int(std::ceil(float(area->y + area->h) / scale.y));
+        SDL_Rect clip{left, top, right - left, bottom - top};
+        if (had_) SDL_IntersectRect(&clip, &before_, &clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+    ~ClipToPixels() {
+        if (active_) SDL_RenderSetClipRect(renderer_, had_ ? &before_ : nullptr);
+    }
+    ClipToPixels(const ClipToPixels&) = delete;
+    ClipToPixels& operator=(const ClipToPixels&) = delete;
+
+private:
+    SDL_Renderer* renderer_;
+    bool active_, had_ = false;
+    SDL_Rect before_{};
+};
+
+}  // namespace
+
+void Painter::drawColorGrade(const ColorGrade& grade, std::span<const Light> lightsFirst, const SDL_Rect* area) {
     const GradeTerms terms = gradeTerms(grade);
-    if (gradePass_.apply(renderer_, terms)) return;
+    if (ColorGradePass::worksOn(renderer_)) {
+        added_.clear();
+        for (const Light& light : lightsFirst)
+            if (const std::optional<PlacedLight> placed = place(light)) {
+                if (placed->side <= kLargestDisc) discOfSide(placed->side);
+                added_.push_back({nullptr, placed->side, placed->corner, placed->tint});
+            }
+        // Looked up once all are made, as making one may let others go. A disc not held (too large, or let go
+        // among more sizes than are kept) is worked out as it is added, at its own size.
+        for (AddedDisc& added : added_)
+            if (const auto held = discs_.find(added.side); held != discs_.end()) added.alpha = &held->second.alpha;
+        if (gradePass_.apply(renderer_, terms, added_, area)) return;
+    }
+    const ClipToPixels clip(renderer_, area);
+    for (const Light& light : lightsFirst) drawLight(light);
     SDL_FRect screen = screenRect();
     if (terms.greyAlpha > 0) fillRect(screen, Color{0.5f, 0.5f, 0.5f, float(terms.greyAlpha) / 255});
     if (!(terms.factor == Color{1, 1, 1, 1}) || terms.vignette > 0) {

@@ -2,6 +2,9 @@
 // Drawing primitives over an SDL_Renderer, in the renderer's logical coordinates (y down).
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
@@ -21,6 +24,14 @@ bool hasOnlyOpaquePixels(const SDL_Surface* surface);
 void markOpaque(SDL_Texture* texture);
 bool isOpaque(SDL_Texture* texture);
 
+// A soft disc of light added onto what is drawn: colour times intensity (clamped at full), radius in drawing units.
+struct Light {
+    SDL_FPoint centre{0, 0};
+    float radius = 0;
+    Color color;
+    float intensity = 1;
+};
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,12 +40,13 @@ public:
     // pictures laid edge to edge (a picture's tiles) meet with neither a gap nor an overlap at any scale.
     void drawQuad(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style = {}, bool onWholePixels = false);
     void fillRect(const SDL_FRect& rect, Color color, BlendMode blend = BlendMode::Alpha);
-    // A soft disc of light added onto what is drawn; intensity scales the colour (clamped at full).
-    void drawLight(SDL_FPoint centre, float radius, Color color, float intensity = 1);
+    void drawLight(const Light& light);
     // A round dot with a soft rim, blended over what is drawn (particles).
     void drawDot(SDL_FPoint centre, float radius, Color color);
-    // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels.
-    void drawColorGrade(const ColorGrade& grade);
+    // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels,
+    // which also adds `lightsFirst`: the same as drawLight for each of them and then the grade. `area`: only
+    // that rectangle of the target, in its pixels, each pixel as the whole grade makes it.
+    void drawColorGrade(const ColorGrade& grade, std::span<const Light> lightsFirst = {}, const SDL_Rect* area = nullptr);
     // Make what the first drawLight of that radius at `pixelsPerUnit` real pixels per drawing unit, and the
     // first drawColorGrade over a width x height picture in software, would make, so those only draw.
     void prepareLight(float radius, float pixelsPerUnit);
@@ -49,13 +61,26 @@ private:
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
+    // A light's disc: a white picture, and its alpha for adding it in our own pass.
+    struct Disc {
+        TexturePtr texture;
+        std::vector<Uint8> alpha;
+    };
     // Light discs by their side in pixels; a larger light is scaled from the largest.
-    SDL_Texture* discOfSide(int side);
+    const Disc* discOfSide(int side);
+    // Where and how a light's disc is added: its side, its top-left pixel when shown unscaled, its tint.
+    struct PlacedLight {
+        int side;
+        SDL_Point corner;
+        SDL_Color tint;
+    };
+    std::optional<PlacedLight> place(const Light& light) const;
     // The side in pixels of the disc a light of that radius is shown with: drawLight and prepareLight agree.
     static int discSide(float radius, float pixelsPerUnit);
     static constexpr int kLargestDisc = 1024;
     static constexpr std::size_t kDiscSizesKept = 8;
-    std::map<int, TexturePtr> discs_;
+    std::map<int, Disc> discs_;
+    std::vector<AddedDisc> added_;  // the lights of a grade in its pass
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
     // product, made again only when the grade or the size changes, and is laid over in one pass.

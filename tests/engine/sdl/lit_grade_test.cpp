@@ -1,0 +1,159 @@
+// The lights a grade adds in its own pass over a picture of ours, and a grade on a rectangle of it, against
+// what SDL's additive copies and a grade of the whole picture make.
+#include <algorithm>
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/painter.h"
+#include "sdl_test_support.h"
+
+namespace {
+
+using namespace engine;
+using sdl_testing::CanvasTest;
+
+// The world's picture: three quarters of the canvas, drawn in the canvas's drawing units.
+constexpr int kPictureW = 120, kPictureH = 90;
+constexpr float kScale = 0.75f;
+
+const ColorGrade kGrade{.path = {}, .tint = {1, 0.9f, 0.8f, 1}, .brightness = 1.2f, .saturation = 0.7f, .vignette = 0.6f};
+
+// Partly off every edge, overlapping until the channels saturate, see-through.
+const std::vector<Light> kLights = {
+    {{20, 15}, 30, Color{1, 0.85f, 0.45f, 1}, 0.7f},     {{150, 110}, 25, Color{0.5f, 0.8f, 1, 1}, 2.2f},
+    {{90, 60}, 45.3f, Color{1, 0.85f, 0.5f, 1}, 2.2f},   {{100, 64}, 33.7f, Color{1, 0.9f, 0.55f, 0.5f}, 0.9f},
+    {{-12.4f, 70.2f}, 20.6f, Color{0.2f, 1, 0.3f, 1}, 1},
+};
+// Far larger than the largest disc held: SDL scales that disc up, our pass works it out at its own size.
+const Light kHugeLight{{80, 60}, 900, Color{0.3f, 0.2f, 0.1f, 1}, 1};
+
+// More sizes of disc in one grade than the painter keeps.
+std::vector<Light> manySizes() {
+    std::vector<Light> lights;
+    for (int i = 0; i < 12; ++i) lights.push_back({{float(10 + 13 * i), float(20 + 7 * i)}, float(8 + 3 * i), Color{1, 0.6f, 0.3f, 1}, 0.8f});
+    return lights;
+}
+
+std::vector<Light> withHugeLight() {
+    std::vector<Light> lights = kLights;
+    lights.push_back(kHugeLight);
+    return lights;
+}
+
+class LitGradeTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        makePicture(SDL_PIXELFORMAT_RGB888);
+        pattern.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPictureW, kPictureH));
+        ASSERT_NE(pattern, nullptr);
+        // Every level of each channel somewhere, dark and bright, so the sums clamp in places and not in others.
+        std::vector<Uint32> pixels(kPictureW * kPictureH);
+        for (int y = 0; y < kPictureH; ++y)
+            for (int x = 0; x < kPictureW; ++x)
+                pixels[y * kPictureW + x] = 0xFF000000u | Uint32((x * 37 + y * 11) & 0xFF) << 16 |
+                                            Uint32((x * 5 + y * 29) & 0xFF) << 8 | Uint32((x * y + 3 * x) & 0xFF);
+        SDL_UpdateTexture(pattern.get(), nullptr, pixels.data(), kPictureW * 4);
+        SDL_SetTextureBlendMode(pattern.get(), SDL_BLENDMODE_NONE);
+    }
+    void makePicture(Uint32 pictureFormat) {
+        format = pictureFormat;
+        picture.reset(SDL_CreateTexture(renderer(), format, SDL_TEXTUREACCESS_TARGET, kPictureW, kPictureH));
+        ASSERT_NE(picture, nullptr);
+    }
+
+    // The picture is the render target, at the world's scale, holding the pattern.
+    void startPicture() {
+        ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
+        SDL_RenderSetScale(renderer(), kScale, kScale);
+        SDL_RenderCopy(renderer(), pattern.get(), nullptr, nullptr);
+    }
+    // Its pixels, colour only.
+    std::vector<Uint32> pixels() {
+        std::vector<Uint32> out(kPictureW * kPictureH);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer(), nullptr, format, out.data(), kPictureW * 4), 0);
+        for (Uint32& p : out) p &= 0xFFFFFFu;
+        SDL_SetRenderTarget(renderer(), nullptr);
+        return out;
+    }
+    static int difference(Uint32 a, Uint32 b) {
+        int most = 0;
+        for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+        return most;
+    }
+
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    TexturePtr picture, pattern;
+    Painter painter{renderer()};
+};
+
+}  // namespace
+
+// SDL's additive copies of the light discs and then the grade, against the discs added in the grade's pass:
+// the same pixels, in both formats the world's picture takes. A huge light differs by SDL's scaling only.
+TEST_F(LitGradeTest, LightsAddedInTheGradesPassAreSdlsAdditiveCopies) {
+    struct Case {
+        const char* name;
+        std::vector<Light> lights;
+        int tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"discs held", kLights, 0}, {"more sizes than are kept", manySizes(), 0}, {"with a huge light", withHugeLight(), 2}};
+    for (Uint32 f : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
+        for (const Case& c : cases) {
+            makePicture(f);
+            startPicture();
+            for (const Light& light : c.lights) painter.drawLight(light);
+            painter.drawColorGrade(kGrade);
+            const std::vector<Uint32> bySdl = pixels();
+            startPicture();
+            painter.drawColorGrade(kGrade, c.lights);
+            const std::vector<Uint32> inPass = pixels();
+            startPicture();
+            painter.drawColorGrade(kGrade);
+            const std::vector<Uint32> unlit = pixels();
+
+            int largest = 0, lit = 0;
+            for (std::size_t i = 0; i < bySdl.size(); ++i) {
+                largest = std::max(largest, difference(bySdl[i], inPass[i]));
+                lit += bySdl[i] != unlit[i];
+            }
+            const std::string what = std::string(c.name) + " on " + SDL_GetPixelFormatName(f);
+            EXPECT_LE(largest, c.tolerance) << what;
+            std::printf("%s: largest difference %d\n", what.c_str(), largest);
+            EXPECT_GT(lit, kPictureW * kPictureH / 3) << what << ": the lights lit too little to tell";
+        }
+}
+
+// A grade (with its lights) on a rectangle changes that rectangle as the grade of the whole picture does, and
+// nothing outside it.
+TEST_F(LitGradeTest, AGradeOnARectangleIsTheWholeGradeThereAndNothingElsewhere) {
+    startPicture();
+    const std::vector<Light> lights = withHugeLight();
+    painter.drawColorGrade(kGrade, lights);
+    const std::vector<Uint32> whole = pixels();
+    startPicture();
+    const std::vector<Uint32> before = pixels();
+
+    const std::vector<SDL_Rect> areas = {
+        {0, 0, kPictureW, kPictureH}, {17, 9, 40, 23},   {100, 70, 60, 60}, {-5, -7, 12, 10},
+        {59, 44, 1, 1},               {0, 33, kPictureW, 17}, {200, 10, 5, 5},
+    };
+    for (const SDL_Rect& area : areas) {
+        startPicture();
+        painter.drawColorGrade(kGrade, lights, &area);
+        const std::vector<Uint32> got = pixels();
+        int wrong = 0;
+        for (int y = 0; y < kPictureH; ++y)
+            for (int x = 0; x < kPictureW; ++x) {
+                const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                const std::size_t i = std::size_t(y * kPictureW + x);
+                if (got[i] != (inside ? whole[i] : before[i]) && wrong++ < 3)
+                    ADD_FAILURE() << "area " << area.x << "," << area.y << " " << area.w << "x" << area.h << ": pixel " << x
+                                  << "," << y << (inside ? " inside" : " outside") << " is " << std::hex << got[i]
+                                  << ", expected " << (inside ? whole[i] : before[i]);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
