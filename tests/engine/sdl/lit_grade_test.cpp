@@ -29,7 +29,7 @@ const std::vector<Light> kLights = {
 // Far larger than the largest disc held: SDL scales that disc up, our pass works it out at its own size.
 const Light kHugeLight{{80, 60}, 900, Color{0.3f, 0.2f, 0.1f, 1}, 1};
 
-// More sizes of disc in one grade than the painter keeps.
+// More sizes of disc in one grade than the painter keeps pictures of.
 std::vector<Light> manySizes() {
     std::vector<Light> lights;
     for (int i = 0; i < 12; ++i) lights.push_back({{float(10 + 13 * i), float(20 + 7 * i)}, float(8 + 3 * i), Color{1, 0.6f, 0.3f, 1}, 0.8f});
@@ -99,7 +99,7 @@ TEST_F(LitGradeTest, LightsAddedInTheGradesPassAreSdlsAdditiveCopies) {
         int tolerance;
     };
     const std::vector<Case> cases = {
-        {"discs held", kLights, 0}, {"more sizes than are kept", manySizes(), 0}, {"with a huge light", withHugeLight(), 2}};
+        {"discs held", kLights, 0}, {"twelve sizes at once", manySizes(), 0}, {"with a huge light", withHugeLight(), 2}};
     for (Uint32 f : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888})
         for (const Case& c : cases) {
             makePicture(f);

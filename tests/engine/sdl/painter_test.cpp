@@ -172,12 +172,15 @@ TEST_F(PainterTest, LightsAddUpAndFadeToNothingAtTheRim) {
 }
 
 // A light and a grade made ahead (while a scene waits to go live) draw as they would have: the light's disc
-// is the one its draw uses, and the grade on a picture of ours shades as one made on first use.
+// is the one its draw uses, and the grade on a picture of ours, with the light added in its pass, shades as
+// one made on first use.
 TEST_F(PainterTest, ALightAndAGradeMadeAheadDrawAsTheyWouldHave) {
+    const Light light{{80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f};
     Painter ahead(renderer());
-    ahead.prepareLight(40, pixelsPerDrawingUnit(renderer()));
+    ahead.prepareLight(light, pixelsPerDrawingUnit(renderer()));
     EXPECT_EQ(ahead.lightDiscs(), 1u);
-    ahead.drawLight({{80, 60}, 40, Color{1, 0.5f, 0, 1}, 0.5f});
+    EXPECT_EQ(ahead.tintedLightDiscs(), 1u);
+    ahead.drawLight(light);
     EXPECT_EQ(ahead.lightDiscs(), 1u) << "the draw made a disc of another size";
 
     const ColorGrade grade{.path = {}, .saturation = 0.5f, .vignette = 1};
@@ -185,13 +188,14 @@ TEST_F(PainterTest, ALightAndAGradeMadeAheadDrawAsTheyWouldHave) {
         drawOn(SDL_PIXELFORMAT_ARGB8888, [&] {
             SDL_SetRenderDrawColor(renderer(), 200, 120, 40, 255);
             SDL_RenderClear(renderer());
-            p.drawColorGrade(grade);
+            p.drawColorGrade(grade, std::vector<Light>{light});
         });
         return frame();
     };
     ahead.prepareColorGrade(grade, kWidth, kHeight);
     SurfacePtr made = graded(ahead), onUse = graded(painter);
-    for (SDL_Point p : {SDL_Point{2, 2}, {80, 60}, {150, 110}, {40, 100}}) {
+    EXPECT_EQ(ahead.tintedLightDiscs(), 1u) << "the grade made its light's disc again";
+    for (SDL_Point p : {SDL_Point{2, 2}, {80, 60}, {150, 110}, {40, 100}, {70, 50}}) {
         const SDL_Color a = sdl_testing::pixelAt(made.get(), p.x, p.y), b = sdl_testing::pixelAt(onUse.get(), p.x, p.y);
         EXPECT_TRUE(near(a, b, 0)) << p.x << "," << p.y << ": " << describe(a) << " against " << describe(b);
     }

@@ -65,13 +65,86 @@ bool ColorGradePass::worksOn(SDL_Renderer* renderer) {
 
 namespace {
 
-// Each colour byte of p plus the same byte of q, at most 255; the top byte is p's (q's is zero).
-Uint32 addClamped(Uint32 p, Uint32 q) {
-    auto channel = [&](int shift) { return std::min(((p >> shift) & 0xFFu) + ((q >> shift) & 0xFFu), 0xFFu) << shift; };
-    return (p & 0xFF000000u) | channel(16) | channel(8) | channel(0);
+// What SDL's additive copy of a white pixel of that alpha, tinted, adds to each channel, in its whole steps:
+// alpha * tint.a / 255, then each channel tint * that / 255. The top byte is zero.
+Uint32 addedBy(SDL_Color tint, Uint8 discAlpha) {
+    const Uint32 alpha = Uint32(discAlpha) * tint.a / 255;
+    return (tint.r * alpha / 255) << 16 | (tint.g * alpha / 255) << 8 | (tint.b * alpha / 255);
+}
+
+Uint8 discAlpha(int x, int y, int side) { return toByte(lightFalloff(radialDistance(x, y, side))); }
+
+// Each byte of row plus the same byte of added, at most 255: on bytes, so the compiler adds many at once.
+void addClamped(Uint32* row, const Uint32* added, std::size_t count) {
+    auto* to = reinterpret_cast<Uint8*>(row);
+    const auto* from = reinterpret_cast<const Uint8*>(added);
+    for (std::size_t i = 0; i < count * 4; ++i) to[i] = Uint8(std::min(255, int(to[i]) + int(from[i])));
 }
 
 }  // namespace
+
+namespace {
+
+// The grade's arithmetic on each channel, with no table and no branch, so the compiler works on several
+// pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
+class Shade {
+public:
+    explicit Shade(const GradeTerms& terms)
+        : a_(float(terms.greyAlpha) / 255), grey_(128 * a_), kept_(1 - a_), gain_(1 + float(terms.gain) / 255),
+          r_(terms.factor.r * gain_ / 255), g_(terms.factor.g * gain_ / 255), b_(terms.factor.b * gain_ / 255) {}
+    // `keep`: the vignette's weight of each pixel, 255 for all when null.
+    void operator()(Uint32* row, std::size_t count, const Uint8* keep) const {
+        if (keep)
+            for (std::size_t x = 0; x < count; ++x) row[x] = pixel(row[x], float(keep[x]));
+        else
+            for (std::size_t x = 0; x < count; ++x) row[x] = pixel(row[x], 255.0f);
+    }
+
+private:
+    Uint32 pixel(Uint32 p, float keep) const {
+        auto channel = [&](int shift, float factor) {
+            const float c = float((p >> shift) & 0xFF);
+            return Uint32(std::min(255.0f, (c * kept_ + grey_) * factor * keep + 0.5f)) << shift;
+        };
+        return (p & 0xFF000000u) | channel(16, r_) | channel(8, g_) | channel(0, b_);
+    }
+    float a_, grey_, kept_, gain_, r_, g_, b_;
+};
+
+}  // namespace
+
+namespace {
+
+bool sameDisc(int side, SDL_Color tint, const AddedDisc& d) {
+    return side == d.side && tint.r == d.tint.r && tint.g == d.tint.g && tint.b == d.tint.b && tint.a == d.tint.a;
+}
+
+}  // namespace
+
+void ColorGradePass::prepareDisc(const AddedDisc& disc) {
+    if (disc.side < 1 || disc.side > kLargestHeld) return;
+    if (std::any_of(tinted_.begin(), tinted_.end(), [&](const TintedDisc& t) { return sameDisc(t.side, t.tint, disc); })) return;
+    TintedDisc made{disc.side, disc.tint, std::vector<Uint32>(std::size_t(disc.side) * std::size_t(disc.side))};
+    for (int y = 0; y < disc.side; ++y)
+        for (int x = 0; x < disc.side; ++x)
+            made.added[std::size_t(y) * std::size_t(disc.side) + std::size_t(x)] = addedBy(disc.tint, discAlpha(x, y, disc.side));
+    tinted_.push_back(std::move(made));
+}
+
+void ColorGradePass::holdTintedDiscs(std::span<const AddedDisc> discs) {
+    for (const AddedDisc& disc : discs) prepareDisc(disc);
+    std::size_t bytes = 0;
+    for (const TintedDisc& t : tinted_) bytes += t.added.size() * sizeof(Uint32);
+    if (bytes > kHeldBytes)
+        std::erase_if(tinted_, [&](const TintedDisc& t) {
+            return std::none_of(discs.begin(), discs.end(), [&](const AddedDisc& d) { return sameDisc(t.side, t.tint, d); });
+        });
+    tintedOf_.clear();
+    for (const AddedDisc& disc : discs) {
+        const auto held = std::find_if(tinted_.begin(), tinted_.end(), [&](const TintedDisc& t) { return sameDisc(t.side, t.tint, disc); });
+        tintedOf_.push_back(held != tinted_.end() ? &*held : nullptr);
+    }
+}
 
 void ColorGradePass::addDiscs(Uint32* row, int y, int left, int width, std::span<const AddedDisc> discs) {
     for (std::size_t i = 0; i < discs.size(); ++i) {
@@ -79,17 +152,15 @@ void ColorGradePass::addDiscs(Uint32* row, int y, int left, int width, std::span
         const int dy = y - disc.corner.y;
         const int from = std::max(left, disc.corner.x), to = std::min(left + width, disc.corner.x + disc.side);
         if (dy < 0 || dy >= disc.side || from >= to) continue;
-        // alpha[x] is the disc's alpha over pixel x of the picture.
-        const Uint8* alpha = nullptr;
-        if (disc.alpha && disc.alpha->size() >= std::size_t(disc.side) * std::size_t(disc.side)) {
-            alpha = disc.alpha->data() + std::size_t(dy) * std::size_t(disc.side) - disc.corner.x;
+        const Uint32* added = nullptr;
+        if (const TintedDisc* held = tintedOf_[i]) {
+            added = held->added.data() + std::size_t(dy) * std::size_t(disc.side) + std::size_t(from - disc.corner.x);
         } else {
             discRow_.resize(std::size_t(to - from));
-            for (int x = from; x < to; ++x) discRow_[std::size_t(x - from)] = toByte(lightFalloff(radialDistance(x - disc.corner.x, dy, disc.side)));
-            alpha = discRow_.data() - from;
+            for (int x = from; x < to; ++x) discRow_[std::size_t(x - from)] = addedBy(disc.tint, discAlpha(x - disc.corner.x, dy, disc.side));
+            added = discRow_.data();
         }
-        const Uint32* added = added_.data() + i * 256;
-        for (int x = from; x < to; ++x) row[x - left] = addClamped(row[x - left], added[alpha[x]]);
+        addClamped(row + (from - left), added, std::size_t(to - from));
     }
 }
 
@@ -105,29 +176,8 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms, std:
     if (!SDL_IntersectRect(area ? area : &whole, &whole, &part)) return true;
     prepare(w, h, terms);
 
-    // SDL's additive copy of a tinted picture, in its whole steps: alpha * tint.a / 255, then each channel
-    // tint * that / 255 (the white picture's own colour is the tint).
-    added_.resize(discs.size() * 256);
-    for (std::size_t i = 0; i < discs.size(); ++i) {
-        const SDL_Color tint = discs[i].tint;
-        for (Uint32 a = 0; a < 256; ++a) {
-            const Uint32 alpha = a * tint.a / 255;
-            added_[i * 256 + a] = (tint.r * alpha / 255) << 16 | (tint.g * alpha / 255) << 8 | (tint.b * alpha / 255);
-        }
-    }
-
-    // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
-    // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
-    const float a = float(terms.greyAlpha) / 255, grey = 128 * a, kept = 1 - a;
-    const float gain = 1 + float(terms.gain) / 255;
-    const float fr = terms.factor.r * gain / 255, fg = terms.factor.g * gain / 255, fb = terms.factor.b * gain / 255;
-    auto shade = [&](Uint32 p, float keep) {
-        auto channel = [&](int shift, float factor) {
-            const float c = float((p >> shift) & 0xFF);
-            return Uint32(std::min(255.0f, (c * kept + grey) * factor * keep + 0.5f)) << shift;
-        };
-        return (p & 0xFF000000u) | channel(16, fr) | channel(8, fg) | channel(0, fb);
-    };
+    holdTintedDiscs(discs);
+    const Shade shade(terms);
     const int pitch = part.w * 4;
     bool changed = false;
     for (int top = part.y; top < part.y + part.h; top += kBandRows) {
@@ -136,12 +186,8 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms, std:
         for (int y = band.y; y < band.y + band.h; ++y) {
             Uint32* row = pixels_.data() + std::size_t(y - band.y) * std::size_t(part.w);
             addDiscs(row, y, part.x, part.w, discs);
-            if (terms.vignette > 0) {
-                const Uint8* keep = keep_.data() + std::size_t(y) * std::size_t(w) + std::size_t(part.x);
-                for (int x = 0; x < part.w; ++x) row[x] = shade(row[x], float(keep[x]));
-            } else {
-                for (int x = 0; x < part.w; ++x) row[x] = shade(row[x], 255.0f);
-            }
+            const std::size_t keepAt = std::size_t(y) * std::size_t(w) + std::size_t(part.x);
+            shade(row, std::size_t(part.w), terms.vignette > 0 ? keep_.data() + keepAt : nullptr);
         }
         if (SDL_UpdateTexture(target, &band, pixels_.data(), pitch) != 0) break;
         changed = true;

@@ -4,6 +4,7 @@
 // blends them for next to nothing, and reading its pixels back would cost more: there the passes stay.
 // The soft lights drawn just before the grade are added in the same pass, as SDL's additive copies would add
 // them, so the picture's pixels are read and written once.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,11 +36,10 @@ float radialDistance(int x, int y, int side);
 // there is no visible edge where lights overlap.
 float lightFalloff(float distance);
 
-// A white disc picture whose alpha is `alpha` (side x side, row by row) copied unscaled with its top-left
-// pixel on `corner`, tinted by `tint` (colour and alpha modulation), in SDL's additive blending. No alpha: a
-// light's disc too large to hold, worked out as it is added.
+// A light's disc (a white side x side picture whose alpha is lightFalloff(radialDistance)) copied unscaled
+// with its top-left pixel on `corner`, tinted by `tint` (colour and alpha modulation), in SDL's additive
+// blending.
 struct AddedDisc {
-    const std::vector<Uint8>* alpha = nullptr;
     int side = 0;
     SDL_Point corner{0, 0};
     SDL_Color tint{0, 0, 0, 0};
@@ -57,10 +57,25 @@ public:
     // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
     // weights), so that one only grades.
     void prepare(int width, int height, const GradeTerms& terms);
+    // Makes what the first apply() adding a disc of that side and tint would make.
+    void prepareDisc(const AddedDisc& disc);
+    // Discs held tinted, one per side and tint.
+    std::size_t tintedDiscs() const { return tinted_.size(); }
 
 private:
     // Rows read, worked on and written back at a time: they stay in the cache between the three.
     static constexpr int kBandRows = 16;
+    // What a disc adds to each pixel it covers, made once for its side and tint; a larger disc is worked out
+    // row by row as it is added. Beyond kHeldBytes, those the pass does not use go (a zoom changes the sides
+    // every frame).
+    static constexpr int kLargestHeld = 1024;
+    static constexpr std::size_t kHeldBytes = std::size_t(4) << 20;
+    struct TintedDisc {
+        int side;
+        SDL_Color tint;
+        std::vector<Uint32> added;
+    };
+    void holdTintedDiscs(std::span<const AddedDisc> discs);
     void addDiscs(Uint32* row, int y, int left, int width, std::span<const AddedDisc> discs);
     std::vector<Uint32> pixels_;
     std::vector<Uint8> keep_;  // vignetteKeep as bytes, for keepFor_
@@ -69,9 +84,9 @@ private:
         float vignette = -1;
         bool operator==(const KeepKey&) const = default;
     } keepFor_;
-    // Per disc: what SDL's additive copy adds to each channel for each alpha of the disc picture.
-    std::vector<Uint32> added_;
-    std::vector<Uint8> discRow_;  // a row of a disc worked out as it is added
+    std::vector<TintedDisc> tinted_;
+    std::vector<const TintedDisc*> tintedOf_;  // for each disc of the pass, null when worked out by row
+    std::vector<Uint32> discRow_;             // a row of a disc worked out as it is added
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace {
 
 SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+Light lightOf(const DrawRequest& r) { return {{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity}; }
+
 // Whether the requests after `at` up to a colour grade are all lights.
 bool onlyLightsUntilGrade(const DrawFrame& frame, std::size_t at) {
     for (std::size_t i = at + 1; i < frame.requests.size(); ++i)
@@ -56,7 +58,7 @@ void FrameRenderer::prepareOpening(const DrawFrame& opening) {
     opening_->beginFrame(opening, pixelsPerDrawingUnit(renderer_), world);
     for (const DrawRequest& r : opening.requests) {
         // What the painter makes on first use: light discs at their shown size, the grade's weights.
-        if (r.kind == DrawKind::Light) painter_.prepareLight(r.rect.w, world);
+        if (r.kind == DrawKind::Light) painter_.prepareLight(lightOf(r), world);
         if (r.kind == DrawKind::ColorGrade && pictureScale > 0)
             painter_.prepareColorGrade(opening.grades[r.index], int(std::lround(opening.screen.x * pictureScale)),
                                        int(std::lround(opening.screen.y * pictureScale)));
@@ -139,7 +141,7 @@ void FrameRenderer::draw(const DrawFrame& frame) {
                 }
                 break;
             case DrawKind::Light: {
-                const Light light{{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity};
+                const Light light = lightOf(r);
                 // The lights right before the grade are added in its own pass over the world's pixels.
                 if (onlyLightsUntilGrade(frame, i))
                     lightsBeforeGrade_.push_back(light);

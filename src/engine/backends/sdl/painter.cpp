@@ -233,25 +233,24 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-std::optional<Painter::PlacedLight> Painter::place(const Light& light) const {
+std::optional<Painter::PlacedLight> Painter::place(const Light& light, float pixelsPerUnit) const {
     const float radius = light.radius, intensity = light.intensity;
     if (!(radius > 0) || !(intensity > 0) || !std::isfinite(light.centre.x + light.centre.y + radius)) return std::nullopt;
     const Color c = light.color;
     const SDL_Color tint = toSdlColor({c.r * intensity, c.g * intensity, c.b * intensity, c.a});
     if (tint.a == 0 || (tint.r | tint.g | tint.b) == 0) return std::nullopt;  // adds nothing
-    const SDL_FPoint scale = renderScale(renderer_);
-    const int side = discSide(radius, scale.y);
+    const int side = discSide(radius, pixelsPerUnit);
     if (side < 1) return std::nullopt;
+    const SDL_FPoint scale = renderScale(renderer_);
     const SDL_Point corner{int(std::lround((light.centre.x - radius) * scale.x)), int(std::lround((light.centre.y - radius) * scale.y))};
     return PlacedLight{side, corner, tint};
 }
 
 void Painter::drawLight(const Light& light) {
-    const std::optional<PlacedLight> placed = place(light);
+    const std::optional<PlacedLight> placed = place(light, renderScale(renderer_).y);
     if (!placed) return;
-    const Disc* disc = discOfSide(std::min(placed->side, kLargestDisc));
-    if (!disc) return;
-    SDL_Texture* texture = disc->texture.get();
+    SDL_Texture* texture = discOfSide(std::min(placed->side, kLargestDisc));
+    if (!texture) return;
     setModulation(texture, placed->tint, BlendMode::Additive);
     const SDL_FPoint scale = renderScale(renderer_);
     // A disc made at the size it is shown is added pixel for pixel: a scaled, tinted copy would be scaled
@@ -265,8 +264,11 @@ void Painter::drawLight(const Light& light) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
-void Painter::prepareLight(float radius, float pixelsPerUnit) {
-    if (const int side = discSide(radius, pixelsPerUnit); side >= 1) discOfSide(std::min(side, kLargestDisc));
+void Painter::prepareLight(const Light& light, float pixelsPerUnit) {
+    const std::optional<PlacedLight> placed = place(light, pixelsPerUnit);
+    if (!placed) return;
+    discOfSide(std::min(placed->side, kLargestDisc));
+    if (drawsInSoftware(renderer_)) gradePass_.prepareDisc({placed->side, placed->corner, placed->tint});
 }
 
 int Painter::discSide(float radius, float pixelsPerUnit) { return int(std::lround(2 * radius * pixelsPerUnit)); }
@@ -275,14 +277,12 @@ void Painter::prepareColorGrade(const ColorGrade& grade, int width, int height) 
     if (drawsInSoftware(renderer_)) gradePass_.prepare(width, height, gradeTerms(grade));
 }
 
-const Painter::Disc* Painter::discOfSide(int side) {
-    if (auto it = discs_.find(side); it != discs_.end()) return &it->second;
+SDL_Texture* Painter::discOfSide(int side) {
+    if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
     // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.
     if (discs_.size() >= kDiscSizesKept) discs_.clear();
-    Disc disc;
-    disc.alpha = radialAlpha(side, lightFalloff);
-    disc.texture = whiteWithAlpha(renderer_, side, disc.alpha);
-    return disc.texture ? &(discs_[side] = std::move(disc)) : nullptr;
+    TexturePtr disc = whiteWithAlpha(renderer_, side, radialAlpha(side, lightFalloff));
+    return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
 }
 
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
@@ -360,14 +360,7 @@ void Painter::drawColorGrade(const ColorGrade& grade, std::span<const Light> lig
     if (ColorGradePass::worksOn(renderer_)) {
         added_.clear();
         for (const Light& light : lightsFirst)
-            if (const std::optional<PlacedLight> placed = place(light)) {
-                if (placed->side <= kLargestDisc) discOfSide(placed->side);
-                added_.push_back({nullptr, placed->side, placed->corner, placed->tint});
-            }
-        // Looked up once all are made, as making one may let others go. A disc not held (too large, or let go
-        // among more sizes than are kept) is worked out as it is added, at its own size.
-        for (AddedDisc& added : added_)
-            if (const auto held = discs_.find(added.side); held != discs_.end()) added.alpha = &held->second.alpha;
+            if (const auto placed = place(light, renderScale(renderer_).y)) added_.push_back({placed->side, placed->corner, placed->tint});
         if (gradePass_.apply(renderer_, terms, added_, area)) return;
     }
     const ClipToPixels clip(renderer_, area);

@@ -47,12 +47,15 @@ public:
     // which also adds `lightsFirst`: the same as drawLight for each of them and then the grade. `area`: only
     // that rectangle of the target, in its pixels, each pixel as the whole grade makes it.
     void drawColorGrade(const ColorGrade& grade, std::span<const Light> lightsFirst = {}, const SDL_Rect* area = nullptr);
-    // Make what the first drawLight of that radius at `pixelsPerUnit` real pixels per drawing unit, and the
-    // first drawColorGrade over a width x height picture in software, would make, so those only draw.
-    void prepareLight(float radius, float pixelsPerUnit);
+    // Make what the first drawLight (or drawColorGrade adding it) of that light at `pixelsPerUnit` real pixels
+    // per drawing unit, and the first drawColorGrade over a width x height picture in software, would make, so
+    // those only draw.
+    void prepareLight(const Light& light, float pixelsPerUnit);
     void prepareColorGrade(const ColorGrade& grade, int width, int height);
     // Light discs held, one per side in pixels.
     std::size_t lightDiscs() const { return discs_.size(); }
+    // Light discs held tinted for the grade's own pass, one per side and tint.
+    std::size_t tintedLightDiscs() const { return gradePass_.tintedDiscs(); }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
@@ -61,25 +64,20 @@ private:
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
     SDL_Renderer* renderer_;
-    // A light's disc: a white picture, and its alpha for adding it in our own pass.
-    struct Disc {
-        TexturePtr texture;
-        std::vector<Uint8> alpha;
-    };
     // Light discs by their side in pixels; a larger light is scaled from the largest.
-    const Disc* discOfSide(int side);
+    SDL_Texture* discOfSide(int side);
     // Where and how a light's disc is added: its side, its top-left pixel when shown unscaled, its tint.
     struct PlacedLight {
         int side;
         SDL_Point corner;
         SDL_Color tint;
     };
-    std::optional<PlacedLight> place(const Light& light) const;
+    std::optional<PlacedLight> place(const Light& light, float pixelsPerUnit) const;
     // The side in pixels of the disc a light of that radius is shown with: drawLight and prepareLight agree.
     static int discSide(float radius, float pixelsPerUnit);
     static constexpr int kLargestDisc = 1024;
     static constexpr std::size_t kDiscSizesKept = 8;
-    std::map<int, Disc> discs_;
+    std::map<int, TexturePtr> discs_;
     std::vector<AddedDisc> added_;  // the lights of a grade in its pass
     TexturePtr dot_;
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
