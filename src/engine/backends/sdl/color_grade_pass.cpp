@@ -81,39 +81,42 @@ void addClamped(Uint32* row, const Uint32* added, std::size_t count) {
     for (std::size_t i = 0; i < count * 4; ++i) to[i] = Uint8(std::min(255, int(to[i]) + int(from[i])));
 }
 
-}  // namespace
-
-namespace {
+// Built twice where the compiler can, and the wider one chosen when the program loads on a processor that
+// has it: twice the pixels per step, with the same arithmetic (no fused multiply-add), so the same result.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define WIDER_WHERE_AVAILABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_WHERE_AVAILABLE
+#endif
 
 // The grade's arithmetic on each channel, with no table and no branch, so the compiler works on several
 // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
-class Shade {
-public:
-    explicit Shade(const GradeTerms& terms)
-        : a_(float(terms.greyAlpha) / 255), grey_(128 * a_), kept_(1 - a_), gain_(1 + float(terms.gain) / 255),
-          r_(terms.factor.r * gain_ / 255), g_(terms.factor.g * gain_ / 255), b_(terms.factor.b * gain_ / 255) {}
-    // `keep`: the vignette's weight of each pixel, 255 for all when null.
-    void operator()(Uint32* row, std::size_t count, const Uint8* keep) const {
-        if (keep)
-            for (std::size_t x = 0; x < count; ++x) row[x] = pixel(row[x], float(keep[x]));
-        else
-            for (std::size_t x = 0; x < count; ++x) row[x] = pixel(row[x], 255.0f);
+struct Shade {
+    explicit Shade(const GradeTerms& terms) {
+        const float a = float(terms.greyAlpha) / 255, gain = 1 + float(terms.gain) / 255;
+        grey = 128 * a;
+        kept = 1 - a;
+        r = terms.factor.r * gain / 255;
+        g = terms.factor.g * gain / 255;
+        b = terms.factor.b * gain / 255;
     }
-
-private:
     Uint32 pixel(Uint32 p, float keep) const {
         auto channel = [&](int shift, float factor) {
             const float c = float((p >> shift) & 0xFF);
-            return Uint32(std::min(255.0f, (c * kept_ + grey_) * factor * keep + 0.5f)) << shift;
+            return Uint32(std::min(255.0f, (c * kept + grey) * factor * keep + 0.5f)) << shift;
         };
-        return (p & 0xFF000000u) | channel(16, r_) | channel(8, g_) | channel(0, b_);
+        return (p & 0xFF000000u) | channel(16, r) | channel(8, g) | channel(0, b);
     }
-    float a_, grey_, kept_, gain_, r_, g_, b_;
+    float grey, kept, r, g, b;
 };
 
-}  // namespace
-
-namespace {
+// `keep`: the vignette's weight of each pixel, 255 for all when null.
+WIDER_WHERE_AVAILABLE void shadeRow(const Shade& shade, Uint32* row, std::size_t count, const Uint8* keep) {
+    if (keep)
+        for (std::size_t x = 0; x < count; ++x) row[x] = shade.pixel(row[x], float(keep[x]));
+    else
+        for (std::size_t x = 0; x < count; ++x) row[x] = shade.pixel(row[x], 255.0f);
+}
 
 bool sameDisc(int side, SDL_Color tint, const AddedDisc& d) {
     return side == d.side && tint.r == d.tint.r && tint.g == d.tint.g && tint.b == d.tint.b && tint.a == d.tint.a;
@@ -187,7 +190,7 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms, std:
             Uint32* row = pixels_.data() + std::size_t(y - band.y) * std::size_t(part.w);
             addDiscs(row, y, part.x, part.w, discs);
             const std::size_t keepAt = std::size_t(y) * std::size_t(w) + std::size_t(part.x);
-            shade(row, std::size_t(part.w), terms.vignette > 0 ? keep_.data() + keepAt : nullptr);
+            shadeRow(shade, row, std::size_t(part.w), terms.vignette > 0 ? keep_.data() + keepAt : nullptr);
         }
         if (SDL_UpdateTexture(target, &band, pixels_.data(), pitch) != 0) break;
         changed = true;
