@@ -63,16 +63,23 @@ protected:
         ASSERT_NE(picture, nullptr);
     }
 
-    // The picture is the render target, at the world's scale, holding the pattern.
+    // The picture is the render target, at the world's scale, holding the pattern; or the window is, at
+    // its own scale, holding the pattern stretched over it.
     void startPicture() {
-        ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
-        SDL_RenderSetScale(renderer(), kScale, kScale);
+        if (onWindow) {
+            ASSERT_EQ(SDL_SetRenderTarget(renderer(), nullptr), 0);
+        } else {
+            ASSERT_EQ(SDL_SetRenderTarget(renderer(), picture.get()), 0);
+            SDL_RenderSetScale(renderer(), kScale, kScale);
+        }
         SDL_RenderCopy(renderer(), pattern.get(), nullptr, nullptr);
     }
+    int width() const { return onWindow ? kWidth : kPictureW; }
+    int height() const { return onWindow ? kHeight : kPictureH; }
     // Its pixels, colour only.
     std::vector<Uint32> pixels() {
-        std::vector<Uint32> out(kPictureW * kPictureH);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer(), nullptr, format, out.data(), kPictureW * 4), 0);
+        std::vector<Uint32> out(std::size_t(width() * height()));
+        EXPECT_EQ(SDL_RenderReadPixels(renderer(), nullptr, onWindow ? Uint32(SDL_PIXELFORMAT_ARGB8888) : format, out.data(), width() * 4), 0);
         for (Uint32& p : out) p &= 0xFFFFFFu;
         SDL_SetRenderTarget(renderer(), nullptr);
         return out;
@@ -84,6 +91,7 @@ protected:
     }
 
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    bool onWindow = false;  // SDL's passes, clipped to the rectangle
     TexturePtr picture, pattern;
     Painter painter{renderer()};
 };
@@ -127,33 +135,39 @@ TEST_F(LitGradeTest, LightsAddedInTheGradesPassAreSdlsAdditiveCopies) {
 }
 
 // A grade (with its lights) on a rectangle changes that rectangle as the grade of the whole picture does, and
-// nothing outside it.
+// nothing outside it: on a picture of ours in the grade's pass, and on the window through SDL's passes (there
+// without the huge light, whose scaled copy SDL samples otherwise when it is clipped).
 TEST_F(LitGradeTest, AGradeOnARectangleIsTheWholeGradeThereAndNothingElsewhere) {
-    startPicture();
-    const std::vector<Light> lights = withHugeLight();
-    painter.drawColorGrade(kGrade, lights);
-    const std::vector<Uint32> whole = pixels();
-    startPicture();
-    const std::vector<Uint32> before = pixels();
-
-    const std::vector<SDL_Rect> areas = {
-        {0, 0, kPictureW, kPictureH}, {17, 9, 40, 23},   {100, 70, 60, 60}, {-5, -7, 12, 10},
-        {59, 44, 1, 1},               {0, 33, kPictureW, 17}, {200, 10, 5, 5},
-    };
-    for (const SDL_Rect& area : areas) {
+    for (bool window : {false, true}) {
+        onWindow = window;
+        const std::string where = window ? "on the window" : "on a picture";
+        const std::vector<Light> lights = window ? kLights : withHugeLight();
         startPicture();
-        painter.drawColorGrade(kGrade, lights, &area);
-        const std::vector<Uint32> got = pixels();
-        int wrong = 0;
-        for (int y = 0; y < kPictureH; ++y)
-            for (int x = 0; x < kPictureW; ++x) {
-                const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
-                const std::size_t i = std::size_t(y * kPictureW + x);
-                if (got[i] != (inside ? whole[i] : before[i]) && wrong++ < 3)
-                    ADD_FAILURE() << "area " << area.x << "," << area.y << " " << area.w << "x" << area.h << ": pixel " << x
-                                  << "," << y << (inside ? " inside" : " outside") << " is " << std::hex << got[i]
-                                  << ", expected " << (inside ? whole[i] : before[i]);
-            }
-        EXPECT_EQ(wrong, 0);
+        painter.drawColorGrade(kGrade, lights);
+        const std::vector<Uint32> whole = pixels();
+        startPicture();
+        const std::vector<Uint32> before = pixels();
+
+        const std::vector<SDL_Rect> areas = {
+            {0, 0, width(), height()}, {17, 9, 40, 23},      {100, 70, 80, 80}, {-5, -7, 12, 10},
+            {59, 44, 1, 1},            {0, 33, width(), 17}, {200, 10, 5, 5},
+        };
+        for (const SDL_Rect& area : areas) {
+            startPicture();
+            painter.drawColorGrade(kGrade, lights, &area);
+            const std::vector<Uint32> got = pixels();
+            int wrong = 0;
+            for (int y = 0; y < height(); ++y)
+                for (int x = 0; x < width(); ++x) {
+                    const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                    const std::size_t i = std::size_t(y * width() + x);
+                    if (got[i] != (inside ? whole[i] : before[i]) && wrong++ < 3)
+                        ADD_FAILURE() << where << ", area " << area.x << "," << area.y << " " << area.w << "x" << area.h
+                                      << ": pixel " << x << "," << y << (inside ? " inside" : " outside") << " is " << std::hex
+                                      << got[i] << ", expected " << (inside ? whole[i] : before[i]);
+                }
+            EXPECT_EQ(wrong, 0) << where;
+        }
+        EXPECT_NE(whole, before) << where << ": the grade changed nothing";
     }
 }
