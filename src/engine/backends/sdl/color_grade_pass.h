@@ -51,7 +51,8 @@ public:
     static bool worksOn(SDL_Renderer* renderer);
     // Adds the discs to the renderer's target texture and grades it, in place, over `area` (in the picture's
     // pixels; the whole picture when null): each pixel comes out as a pass over the whole picture makes it.
-    // False when nothing was changed: !worksOn(renderer), or the pixels could not be read or written back.
+    // False when it could not change anything (SDL's passes have to do it): !worksOn(renderer), or the pixels
+    // could not be read or written back.
     bool apply(SDL_Renderer* renderer, const GradeTerms& terms, std::span<const AddedDisc> discs = {},
                const SDL_Rect* area = nullptr);
     // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
