@@ -53,6 +53,13 @@ struct Span {
 Span keptSpan(float amount, bool fromEnd) { return fromEnd ? Span{1 - amount, 1} : Span{0, amount}; }
 Span sourceSpan(Span shown, bool flipped) { return flipped ? Span{1 - shown.to, 1 - shown.from} : shown; }
 
+// Every point of the rectangle turned about its centre lies in the circle through its corners.
+SDL_FRect turnedReach(const SDL_FRect& r, float degrees) {
+    if (degrees == 0) return r;
+    const float radius = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
+    return {r.x + r.w * 0.5f - radius, r.y + r.h * 0.5f - radius, 2 * radius, 2 * radius};
+}
+
 bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) && r.w > 0 && r.h > 0; }
 
 // The rectangle with both edges of each axis moved to the nearest whole pixel of the target.
@@ -152,13 +159,14 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
             // Opaque and untinted: the pixels are copied, not blended, and a scaled copy needs no temporary.
             if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1} && isOpaque(texture))
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            issue(dst, [&] { SDL_RenderCopyF(renderer_, texture, &src, &dst); });
             return;
         }
     }
     SDL_FPoint centre{rect.x + rect.w * 0.5f - dst.x, rect.y + rect.h * 0.5f - dst.y};
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip));
+    issue(turnedReach(rect, style.rotationDegrees),
+          [&] { SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip)); });
 }
 
 // Only the part of an upright picture that lands on the screen is scaled and drawn: a background several
@@ -216,7 +224,8 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
         }
     }
     setModulation(texture, Color{}, style.blend);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+    issue(turnedReach(rect, style.rotationDegrees),
+          [&] { SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0); });
 }
 
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
@@ -228,7 +237,7 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     if (noChange) return;
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    issue(rect, [&] { SDL_RenderFillRectF(renderer_, &rect); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -250,7 +259,7 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
         const float left = std::round(dst.x * scale.x) / scale.x, top = std::round(dst.y * scale.y) / scale.y;
         dst = forTruncation({left, top, float(side) / scale.x, float(side) / scale.y}, scale);
     }
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    issue(dst, [&] { SDL_RenderCopyF(renderer_, disc, nullptr, &dst); });
 }
 
 void Painter::prepareLight(float radius, float pixelsPerUnit) {
@@ -284,7 +293,7 @@ void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
     }
     setModulation(dot_.get(), color, BlendMode::Alpha);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
+    issue(dst, [&] { SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst); });
 }
 
 SDL_FRect Painter::screenRect() const {
@@ -314,19 +323,20 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
 
 void Painter::drawColorGrade(const ColorGrade& grade) {
     const GradeTerms terms = gradeTerms(grade);
-    if (gradePass_.apply(renderer_, terms)) return;
+    if (gradePass_.apply(renderer_, terms, clip_ ? &clip_->boxes() : nullptr)) return;
     SDL_FRect screen = screenRect();
     if (terms.greyAlpha > 0) fillRect(screen, Color{0.5f, 0.5f, 0.5f, float(terms.greyAlpha) / 255});
     if (!(terms.factor == Color{1, 1, 1, 1}) || terms.vignette > 0) {
         const float scale = pixelsPerDrawingUnit(renderer_);
         const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
-        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette))
+            issue(screen, [&] { SDL_RenderCopyF(renderer_, overlay, nullptr, &screen); });
     }
     if (terms.gain > 0) {
         // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
         SDL_SetRenderDrawColor(renderer_, terms.gain, terms.gain, terms.gain, 0);
-        SDL_RenderFillRectF(renderer_, &screen);
+        issue(screen, [&] { SDL_RenderFillRectF(renderer_, &screen); });
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 }

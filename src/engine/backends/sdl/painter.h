@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 
+#include "engine/backends/sdl/clip_boxes.h"
 #include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
@@ -41,6 +42,11 @@ public:
     void prepareColorGrade(const ColorGrade& grade, int width, int height);
     // Light discs held, one per side in pixels.
     std::size_t lightDiscs() const { return discs_.size(); }
+    // Whether a light of that radius is added from a disc of its own size, pixel for pixel.
+    static bool lightUnscaled(float radius, float pixelsPerUnit) { return discSide(radius, pixelsPerUnit) <= kLargestDisc; }
+    // While `boxes` is set, every drawing call is limited to the boxes it meets (see ClipBoxes); the colour
+    // grade is worked out on the boxes alone.
+    void clipTo(ClipBoxes* boxes) { clip_ = boxes; }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
@@ -48,7 +54,14 @@ private:
     // Narrows src and dst to what lies inside the drawing area; false when nothing does.
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
 
+    template <class Draw>
+    void issue(const SDL_FRect& reach, Draw draw) {
+        if (clip_) return clip_->each(reach, draw);
+        draw();
+    }
+
     SDL_Renderer* renderer_;
+    ClipBoxes* clip_ = nullptr;
     // Light discs by their side in pixels; a larger light is scaled from the largest.
     SDL_Texture* discOfSide(int side);
     // The side in pixels of the disc a light of that radius is shown with: drawLight and prepareLight agree.

@@ -141,7 +141,8 @@ TextLayout TextRenderer::layout(const std::vector<TextLine>& source, Vec2 box, c
     return out;
 }
 
-void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+template <class Visit>
+void TextRenderer::place(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style, Visit visit) {
     if (source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
     const int pixelSize = style.shrinkToFit ? fittedSize(source, {box.w, box.h}, style) : style.pixelSize;
     int px = rasterSize(pixelSize);
@@ -169,16 +170,40 @@ void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& bo
         if (style.horizontal == HorizontalAlign::Right) x += box.w - lineWidth;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             if (!parts[i]) continue;
-            Color own = line.runs[i].color.value_or(style.color);
-            SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
-            SDL_SetTextureColorMod(parts[i]->texture.get(), c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(parts[i]->texture.get(), c.a);
-            SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};
-            SDL_RenderCopyF(renderer_, parts[i]->texture.get(), nullptr, &dst);
+            const SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};
+            visit(*parts[i], line.runs[i], dst);
             x += dst.w;
         }
         y += lineHeight;
     }
+}
+
+void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+    place(source, box, style, [&](const Run& part, const TextRun& run, const SDL_FRect& dst) {
+        Color own = run.color.value_or(style.color);
+        SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
+        SDL_SetTextureColorMod(part.texture.get(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(part.texture.get(), c.a);
+        auto copy = [&] { SDL_RenderCopyF(renderer_, part.texture.get(), nullptr, &dst); };
+        if (clip_) clip_->each(dst, copy);
+        else copy();
+    });
+}
+
+std::optional<SDL_FRect> TextRenderer::extent(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+    std::optional<SDL_FRect> all;
+    place(source, box, style, [&](const Run&, const TextRun&, const SDL_FRect& dst) {
+        if (!all) {
+            all = dst;
+            return;
+        }
+        const float right = std::max(all->x + all->w, dst.x + dst.w), bottom = std::max(all->y + all->h, dst.y + dst.h);
+        all->x = std::min(all->x, dst.x);
+        all->y = std::min(all->y, dst.y);
+        all->w = right - all->x;
+        all->h = bottom - all->y;
+    });
+    return all;
 }
 
 }  // namespace engine
