@@ -3,6 +3,7 @@
 // agree pixel for pixel, and most frames must have been drawn in parts, or the comparison proves nothing.
 #include "content/content_flow_support.h"
 #include "content/offscreen_canvas.h"
+#include "engine/sdl/sdl_test_support.h"
 #include "engine/backends/sdl/frame_renderer.h"
 #include "engine/backends/sdl/screen_capture.h"
 #include "engine/frame/frame_builder.h"
@@ -40,26 +41,44 @@ protected:
     }
     ~PartialRedrawTest() override { engine::RenderSettings::setRenderScale(1); }
 
-    // Plays `frames` frames of the shown scene, `seconds` apart, on both canvases; the number drawn in parts.
-    int playBoth(int frames, double seconds) {
-        int drawnInParts = 0;
+    // Plays `frames` frames of the shown scene, `seconds` apart, on both canvases, and compares those drawn
+    // when neither canvas waited for a raster: a picture whose raster is still being made is drawn from its
+    // last one, and which frame gets the new one differs between two caches. How many frames were drawn in
+    // parts and compared.
+    struct Played {
+        int drawnInParts = 0, compared = 0;
+    };
+    Played playBoth(int frames, double seconds) {
+        Played played;
+        auto waiting = [&] { return partsRenderer->textures().preparing() || wholeRenderer->textures().preparing(); };
+        int settledFor = 0;
         for (int f = 0; f < frames; ++f) {
             play("wait " + std::to_string(seconds) + "\n");
             const engine::DrawFrame& frame = builder.build(eng, false);
-            if (!partsRenderer->drawChanged(frame).whole) ++drawnInParts;
+            if (!partsRenderer->drawChanged(frame).whole) ++played.drawnInParts;
             wholeRenderer->draw(frame);
+            // A raster taken up in a frame is drawn where it shows from the next frame on.
+            settledFor = waiting() ? 0 : settledFor + 1;
+            const bool made = sdl_testing::waitFor([&] {
+                partsRenderer->textures().adoptFinished();
+                wholeRenderer->textures().adoptFinished();
+                return !waiting();
+            });
+            if (!made) ADD_FAILURE() << "a raster was never made";
+            if (settledFor < 3) continue;
+            ++played.compared;
             const engine::SurfacePtr a = engine::readPixels(inParts->renderer()), b = engine::readPixels(whole->renderer());
             if (!a || !b) {
                 ADD_FAILURE() << "cannot read the canvases";
-                return drawnInParts;
+                return played;
             }
             const Difference d = differenceOf(a.get(), b.get());
             if (d.pixels > 0) {
                 ADD_FAILURE() << "frame " << f << ": " << d.pixels << " pixels differ, the first at " << d.x << "," << d.y;
-                return drawnInParts;
+                return played;
             }
         }
-        return drawnInParts;
+        return played;
     }
 
     std::unique_ptr<engine::SdlWindow> inParts, whole;
@@ -83,8 +102,9 @@ TEST_F(PartialRedrawTest, AnimatedStagesLookTheSameDrawnWhereTheyChangedAsDrawnW
         engine::RenderSettings::setRenderScale(c.renderScale);
         eng.loadSceneNow(c.stage + 1);
         constexpr int kFrames = 40;
-        const int drawnInParts = playBoth(kFrames, 0.02);
-        EXPECT_GT(drawnInParts, kFrames / 2) << "too few frames were drawn in parts to compare";
+        const Played played = playBoth(kFrames, 0.02);
+        EXPECT_GT(played.drawnInParts, kFrames / 2) << "too few frames were drawn in parts";
+        EXPECT_GT(played.compared, kFrames / 2) << "too few frames were compared";
     }
 }
 

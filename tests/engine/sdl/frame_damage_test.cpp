@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -37,11 +38,9 @@ bool sameBoxes(std::vector<PixelBox> a, std::vector<PixelBox> b) {
 
 std::string describe(const std::optional<std::vector<PixelBox>>& boxes) {
     if (!boxes) return "the whole window";
-    std::string out;
-    for (const PixelBox& b : *boxes)
-        out += "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" + std::to_string(b.right) + "," +
-               std::to_string(b.bottom) + ") ";
-    return out.empty() ? "nothing" : out;
+    std::ostringstream out;
+    for (const PixelBox& b : *boxes) out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ") ";
+    return boxes->empty() ? "nothing" : out.str();
 }
 
 TEST(FrameDamageTest, DamageIsWhereChangedRequestsWereAndAreOnWholeBlocks) {
