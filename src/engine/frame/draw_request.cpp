@@ -42,9 +42,11 @@ void addText(FrameSignature& s, const DrawText& text) {
 
 }  // namespace
 
-uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& r) {
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& r) { return requestSignature(frame, r, r.rect); }
+
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& r, const DrawRect& placed) {
     FrameSignature s;
-    s.addAll(int(r.kind), int(r.layer), r.rect.x, r.rect.y, r.rect.w, r.rect.h);
+    s.addAll(int(r.kind), int(r.layer), placed.x, placed.y, placed.w, placed.h);
     switch (r.kind) {
         case DrawKind::Picture:
         case DrawKind::TiledPicture:

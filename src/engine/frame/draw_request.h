@@ -73,5 +73,7 @@ struct DrawFrame {
 uint64_t frameSignature(const DrawFrame& frame);
 // The part of it one request gives: equal when the request draws the same.
 uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& request);
+// The same with the request's rectangle given as `placed` (where a backend puts it, on whole pixels).
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& request, const DrawRect& placed);
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     void clear();
     bool active() const { return active_; }
     const std::vector<SDL_Rect>& boxes() const { return boxes_; }
+    // The renderer's clip was reset (another target came between): the next call sets it again.
+    void forgetClip() { clipped_ = boxes_.size(); }
 
     // `draw` once per box that `reach` (drawing coordinates, every pixel the call can touch) meets.
     template <class Draw>

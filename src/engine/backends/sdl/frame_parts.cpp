@@ -55,8 +55,9 @@ bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
         case DrawKind::Fill:
         case DrawKind::ColorGrade: return false;
         case DrawKind::Light: return !Painter::lightUnscaled(r.rect.w, scale.y);
-        case DrawKind::Particles:
-        case DrawKind::Text: return true;
+        // Its runs land on whole pixels at their own size (see TextRenderer::draw).
+        case DrawKind::Text: return false;
+        case DrawKind::Particles: return true;
         case DrawKind::Picture:
         case DrawKind::TiledPicture: break;
     }
@@ -107,12 +108,21 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace&
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
         const DrawRequest& r = frame.requests[i];
         RequestTrace& t = trace.requests[i];
-        FrameSignature print;
-        print.addBits(requestSignature(frame, r));
         t.hidden = hidden_[i];
         if (t.hidden) {
-            t.fingerprint = print.value();
+            t.fingerprint = requestSignature(frame, r);
             continue;
+        }
+        t.cutBadly = cutBadly(r, worldPixels);
+        FrameSignature print;
+        if (isPicture(r) && !t.cutBadly) {
+            // Copied unscaled onto whole pixels: it looks the same wherever its rectangle rounds to the same
+            // pixels, so a slow drift changes nothing until it crosses one.
+            const SDL_FPoint at = r.layer == DrawLayer::World ? worldPixels : window;
+            print.addBits(requestSignature(frame, r, {std::round(r.rect.x * at.x), std::round(r.rect.y * at.y),
+                                                      std::round(r.rect.w * at.x), std::round(r.rect.h * at.y)}));
+        } else {
+            print.addBits(requestSignature(frame, r));
         }
         if (isPicture(r) && !r.texture.empty()) {
             // A picture drawn from another raster than before (its exact one, made meanwhile) looks otherwise.
@@ -121,7 +131,6 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace&
             print.addAll(raster.x, raster.y, textures_->held(r.texture, shown.x, shown.y) != nullptr);
         }
         t.fingerprint = print.value();
-        t.cutBadly = cutBadly(r, worldPixels);
         if (r.kind == DrawKind::Text) {
             const DrawText& text = frame.texts[r.index];
             const std::optional<SDL_FRect> extent = text_.extent(*text.lines, toSdl(r.rect), text.style);

@@ -91,7 +91,6 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
         lastPlace_.clear();
         drawnScene_ = frame.scene;
     }
-    drewSincePrepare_ = true;
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
     const auto [pictureScale, worldScale] = worldPictureOf(frame);
@@ -110,12 +109,17 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
         if (std::optional<std::vector<PixelBox>> boxes = damage_.compare(std::move(trace), block)) {
             Drawn drawn{false, {}};
             for (const PixelBox& b : *boxes) drawn.boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
-            if (!drawn.boxes.empty()) drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
+            // A frame that changed nothing leaves the screen standing still (see prepareOpening).
+            if (!drawn.boxes.empty()) {
+                drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
+                drewSincePrepare_ = true;
+            }
             return drawn;
         }
     } else {
         damage_.forget();
     }
+    drewSincePrepare_ = true;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     bool inWorldPicture = ownPicture && worldShown && beginWorldPicture(pictureScale);

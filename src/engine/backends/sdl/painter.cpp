@@ -159,6 +159,7 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
             // Opaque and untinted: the pixels are copied, not blended, and a scaled copy needs no temporary.
             if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1} && isOpaque(texture))
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            if (copyScaledBlended(texture, src, dst)) return;
             issue(dst, [&] { SDL_RenderCopyF(renderer_, texture, &src, &dst); });
             return;
         }
@@ -167,6 +168,59 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     issue(turnedReach(rect, style.rotationDegrees),
           [&] { SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip)); });
+}
+
+bool Painter::copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureScaleMode(texture, &mode);
+    // A plain copy is stretched straight onto the target, and a nearest-pixel one blended without a temporary.
+    if ((blend == SDL_BLENDMODE_NONE && (r & g & b & a) == 255) || mode != SDL_ScaleModeLinear || !drawsInSoftware(renderer_))
+        return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    // Where SDL lands the copy: it truncates the scaled rectangle.
+    const SDL_FPoint scale = renderScale(renderer_);
+    const SDL_Rect to{int(dst.x * scale.x), int(dst.y * scale.y), int(dst.w * scale.x), int(dst.h * scale.y)};
+    if ((to.w == src.w && to.h == src.h) || long(to.w) * long(to.h) < kLargeScaledCopy) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (!stretched_ || stretchedFormat_ != format || stretchedSize_.x < to.w || stretchedSize_.y < to.h) {
+        // Rounded up, so a copy that grows by a few pixels from frame to frame keeps its picture.
+        const SDL_Point size{std::max(stretchedSize_.x, (to.w + 63) / 64 * 64), std::max(stretchedSize_.y, (to.h + 63) / 64 * 64)};
+        stretched_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        stretchedSize_ = stretched_ ? size : SDL_Point{0, 0};
+        stretchedFormat_ = format;
+        if (!stretched_) return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const SDL_Rect scaled{0, 0, to.w, to.h};
+    if (SDL_SetRenderTarget(renderer_, stretched_.get()) != 0) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, &src, &scaled);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    // Back on the target, whose scale and clip the switch let go.
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetScale(renderer_, scale.x, scale.y);
+    if (clip_) clip_->forgetClip();
+    SDL_SetTextureBlendMode(stretched_.get(), blend);
+    SDL_SetTextureColorMod(stretched_.get(), r, g, b);
+    SDL_SetTextureAlphaMod(stretched_.get(), a);
+    issue(dst, [&] {
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderCopy(renderer_, stretched_.get(), &scaled, &to);
+        SDL_RenderSetScale(renderer_, scale.x, scale.y);
+    });
+    return true;
 }
 
 // Only the part of an upright picture that lands on the screen is scaled and drawn: a background several

@@ -50,6 +50,16 @@ public:
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
+    // A large upright copy that is scaled and blended (or tinted), in software: scaled first into a picture
+    // kept for it, then laid over unscaled. SDL's software renderer scales it into a temporary of its own
+    // that it makes, clears and lets go for every copy, which for a large picture costs more than the copy;
+    // and an unscaled copy comes out the same cut by a clip as whole (see ClipBoxes). False: not such a copy.
+    bool copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // Shown pixels from which a scaled copy goes through copyScaledBlended.
+    static constexpr long kLargeScaledCopy = 128 * 128;
+    TexturePtr stretched_;
+    SDL_Point stretchedSize_{0, 0};
+    Uint32 stretchedFormat_ = 0;
     SDL_FRect screenRect() const;
     // Narrows src and dst to what lies inside the drawing area; false when nothing does.
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;

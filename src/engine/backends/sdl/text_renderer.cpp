@@ -156,6 +156,11 @@ void TextRenderer::place(const std::vector<TextLine>& source, const SDL_FRect& b
     float y = box.y;
     if (style.vertical == VerticalAlign::Middle) y += (box.h - height) * 0.5f;
     if (style.vertical == VerticalAlign::Bottom) y += box.h - height;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // Each run on whole pixels at its own size, a quarter pixel in so that SDL's truncation keeps it there: it
+    // is copied pixel for pixel, never squeezed by a pixel of rounding.
+    auto onPixels = [&](float at, float perPixel) { return (std::round(at * perPixel) + (at < 0 ? -0.25f : 0.25f)) / perPixel; };
     std::vector<const Run*>& parts = parts_;
     for (const TextLine& line : lines) {
         parts.clear();
@@ -170,9 +175,10 @@ void TextRenderer::place(const std::vector<TextLine>& source, const SDL_FRect& b
         if (style.horizontal == HorizontalAlign::Right) x += box.w - lineWidth;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             if (!parts[i]) continue;
-            const SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};
+            const SDL_FRect dst{onPixels(x, sx), onPixels(y, sy), (float(parts[i]->width) + 0.25f) / sx,
+                                (float(parts[i]->height) + 0.25f) / sy};
             visit(*parts[i], line.runs[i], dst);
-            x += dst.w;
+            x += parts[i]->width / scale;
         }
         y += lineHeight;
     }
