@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/clip_boxes.h"
 #include "engine/backends/sdl/painter.h"
 #include "sdl_test_support.h"
 
@@ -134,10 +135,10 @@ TEST_F(LitGradeTest, LightsAddedInTheGradesPassAreSdlsAdditiveCopies) {
         }
 }
 
-// A grade (with its lights) on a rectangle changes that rectangle as the grade of the whole picture does, and
+// A grade (with its lights) on boxes of the target changes them as the grade of the whole picture does, and
 // nothing outside it: on a picture of ours in the grade's pass, and on the window through SDL's passes (there
 // without the huge light, whose scaled copy SDL samples otherwise when it is clipped).
-TEST_F(LitGradeTest, AGradeOnARectangleIsTheWholeGradeThereAndNothingElsewhere) {
+TEST_F(LitGradeTest, AGradeOnBoxesIsTheWholeGradeThereAndNothingElsewhere) {
     for (bool window : {false, true}) {
         onWindow = window;
         const std::string where = window ? "on the window" : "on a picture";
@@ -148,21 +149,29 @@ TEST_F(LitGradeTest, AGradeOnARectangleIsTheWholeGradeThereAndNothingElsewhere) 
         startPicture();
         const std::vector<Uint32> before = pixels();
 
-        const std::vector<SDL_Rect> areas = {
-            {0, 0, width(), height()}, {17, 9, 40, 23},      {100, 70, 80, 80}, {-5, -7, 12, 10},
-            {59, 44, 1, 1},            {0, 33, width(), 17}, {200, 10, 5, 5},
+        // One box or several (as a frame drawn again where it changed gives them).
+        const std::vector<std::vector<SDL_Rect>> cases = {
+            {{0, 0, width(), height()}}, {{17, 9, 40, 23}},      {{100, 70, 80, 80}},           {{-5, -7, 12, 10}},
+            {{59, 44, 1, 1}},            {{0, 33, width(), 17}}, {{200, 10, 5, 5}},             {{3, 4, 20, 30}, {40, 50, 33, 21}},
         };
-        for (const SDL_Rect& area : areas) {
+        for (const std::vector<SDL_Rect>& boxes : cases) {
             startPicture();
-            painter.drawColorGrade(kGrade, lights, &area);
+            ClipBoxes clip(renderer());
+            clip.set(boxes);
+            painter.clipTo(&clip);
+            painter.drawColorGrade(kGrade, lights);
+            painter.clipTo(nullptr);
+            clip.clear();
             const std::vector<Uint32> got = pixels();
             int wrong = 0;
             for (int y = 0; y < height(); ++y)
                 for (int x = 0; x < width(); ++x) {
-                    const bool inside = x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                    const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const SDL_Rect& b) {
+                        return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+                    });
                     const std::size_t i = std::size_t(y * width() + x);
                     if (got[i] != (inside ? whole[i] : before[i]) && wrong++ < 3)
-                        ADD_FAILURE() << where << ", area " << area.x << "," << area.y << " " << area.w << "x" << area.h
+                        ADD_FAILURE() << where << ", " << boxes.size() << " box(es) from " << boxes[0].x << "," << boxes[0].y
                                       << ": pixel " << x << "," << y << (inside ? " inside" : " outside") << " is " << std::hex
                                       << got[i] << ", expected " << (inside ? whole[i] : before[i]);
                 }

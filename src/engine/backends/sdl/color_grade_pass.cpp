@@ -168,29 +168,40 @@ void ColorGradePass::addDiscs(Uint32* row, int y, int left, int width, std::span
 }
 
 bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms, std::span<const AddedDisc> discs,
-                           const SDL_Rect* area) {
+                           const std::vector<SDL_Rect>* boxes) {
     if (!worksOn(renderer)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
     Uint32 format = 0;
     SDL_QueryTexture(target, &format, nullptr, &w, &h);
-    const SDL_Rect whole{0, 0, w, h};
-    SDL_Rect part;
-    if (!SDL_IntersectRect(area ? area : &whole, &whole, &part)) return true;
     prepare(w, h, terms);
-
     holdTintedDiscs(discs);
+    const SDL_Rect whole{0, 0, w, h};
+    bool changed = false, failed = false;
+    for (const SDL_Rect& box : boxes ? std::span<const SDL_Rect>(*boxes) : std::span<const SDL_Rect>(&whole, 1)) {
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&box, &whole, &area)) continue;
+        if (applyTo(renderer, target, format, w, area, terms, discs))
+            changed = true;
+        else
+            failed = true;
+    }
+    return changed || !failed;
+}
+
+bool ColorGradePass::applyTo(SDL_Renderer* renderer, SDL_Texture* target, Uint32 format, int width, const SDL_Rect& area,
+                             const GradeTerms& terms, std::span<const AddedDisc> discs) {
     const Shade shade(terms);
-    const int pitch = part.w * 4;
+    const int pitch = area.w * 4;
     bool changed = false;
-    for (int top = part.y; top < part.y + part.h; top += kBandRows) {
-        const SDL_Rect band{part.x, top, part.w, std::min(kBandRows, part.y + part.h - top)};
+    for (int top = area.y; top < area.y + area.h; top += kBandRows) {
+        const SDL_Rect band{area.x, top, area.w, std::min(kBandRows, area.y + area.h - top)};
         if (SDL_RenderReadPixels(renderer, &band, format, pixels_.data(), pitch) != 0) break;
         for (int y = band.y; y < band.y + band.h; ++y) {
-            Uint32* row = pixels_.data() + std::size_t(y - band.y) * std::size_t(part.w);
-            addDiscs(row, y, part.x, part.w, discs);
-            const std::size_t keepAt = std::size_t(y) * std::size_t(w) + std::size_t(part.x);
-            shadeRow(shade, row, std::size_t(part.w), terms.vignette > 0 ? keep_.data() + keepAt : nullptr);
+            Uint32* row = pixels_.data() + std::size_t(y - band.y) * std::size_t(area.w);
+            addDiscs(row, y, area.x, area.w, discs);
+            const std::size_t keepAt = std::size_t(y) * std::size_t(width) + std::size_t(area.x);
+            shadeRow(shade, row, std::size_t(area.w), terms.vignette > 0 ? keep_.data() + keepAt : nullptr);
         }
         if (SDL_UpdateTexture(target, &band, pixels_.data(), pitch) != 0) break;
         changed = true;

@@ -49,12 +49,12 @@ class ColorGradePass {
 public:
     // Whether apply() works on what the renderer draws on now: a picture of ours in software.
     static bool worksOn(SDL_Renderer* renderer);
-    // Adds the discs to the renderer's target texture and grades it, in place, over `area` (in the picture's
-    // pixels; the whole picture when null): each pixel comes out as a pass over the whole picture makes it.
-    // False when it could not change anything (SDL's passes have to do it): !worksOn(renderer), or the pixels
-    // could not be read or written back.
+    // Adds the discs to the renderer's target texture and grades it, in place, only inside `boxes` (its
+    // pixels; boxes that do not overlap) when given: each pixel comes out as a pass over the whole picture
+    // makes it. False when it could not change anything (SDL's passes have to do it): !worksOn(renderer), or
+    // the pixels could not be read or written back.
     bool apply(SDL_Renderer* renderer, const GradeTerms& terms, std::span<const AddedDisc> discs = {},
-               const SDL_Rect* area = nullptr);
+               const std::vector<SDL_Rect>* boxes = nullptr);
     // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
     // weights), so that one only grades.
     void prepare(int width, int height, const GradeTerms& terms);
@@ -78,6 +78,9 @@ private:
     };
     void holdTintedDiscs(std::span<const AddedDisc> discs);
     void addDiscs(Uint32* row, int y, int left, int width, std::span<const AddedDisc> discs);
+    // The pass over `area` of a width x height target, inside it; false when nothing was changed.
+    bool applyTo(SDL_Renderer* renderer, SDL_Texture* target, Uint32 format, int width, const SDL_Rect& area,
+                 const GradeTerms& terms, std::span<const AddedDisc> discs);
     std::vector<Uint32> pixels_;
     std::vector<Uint8> keep_;  // vignetteKeep as bytes, for keepFor_
     struct KeepKey {
