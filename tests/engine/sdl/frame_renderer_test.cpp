@@ -111,6 +111,23 @@ TEST_F(FrameRendererTest, APictureFarLargerThanTheScreenIsDrawnFromTheTilesInVie
     EXPECT_LE(frame.textures().count(), 12u);
 }
 
+// A frame drawn where it changed that changes nothing draws nothing, yet still asks for the tiles in view:
+// a tile no frame asks for goes, and the next frame that moves would have to make the screen's tiles again.
+TEST_F(FrameRendererTest, FramesThatChangeNothingKeepTheTilesInView) {
+    for (const char* name : {"Mirrored", "Band", "Under"}) eng.find(name)->setActive(false);
+    eng.find("Plain")->transform().setLocalScale({120, 120, 1});
+    eng.step(1.0 / 60);
+    frame.drawChanged(builder.build(eng, false));  // the first is drawn whole
+    const std::size_t held = frame.textures().count();
+    ASSERT_GT(held, 1u);
+    for (int i = 0; i < 3; ++i) {
+        const FrameRenderer::Drawn drawn = frame.drawChanged(builder.build(eng, false));
+        EXPECT_FALSE(drawn.whole);
+        EXPECT_TRUE(drawn.boxes.empty());
+    }
+    EXPECT_EQ(frame.textures().count(), held) << "the tiles in view went while nothing changed";
+}
+
 // An opaque panel over the whole screen hides the world, which is then not drawn; the world is back,
 // unchanged and with no new picture to make, when the panel goes.
 TEST_F(FrameRendererTest, AnOpaquePanelOverTheScreenHidesTheWorldUntilItGoes) {

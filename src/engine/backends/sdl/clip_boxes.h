@@ -20,6 +20,14 @@ public:
     // The renderer's clip was reset (another target came between): the next call sets it again.
     void forgetClip() { clipped_ = boxes_.size(); }
 
+    // Whether a call of that reach would be made at all.
+    bool meets(const SDL_FRect& reach) const {
+        if (!active_) return true;
+        const SDL_Rect pixels = toPixels(reach);
+        for (const SDL_Rect& box : boxes_)
+            if (SDL_HasIntersection(&pixels, &box)) return true;
+        return false;
+    }
     // `draw` once per box that `reach` (drawing coordinates, every pixel the call can touch) meets.
     template <class Draw>
     void each(const SDL_FRect& reach, Draw draw) {

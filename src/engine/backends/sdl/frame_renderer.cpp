@@ -119,11 +119,10 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
         if (std::optional<std::vector<PixelBox>> boxes = damage_.compare(std::move(trace), block)) {
             Drawn drawn{false, {}};
             for (const PixelBox& b : *boxes) drawn.boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
-            // A frame that changed nothing leaves the screen standing still (see prepareOpening).
-            if (!drawn.boxes.empty()) {
-                drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
-                drewSincePrepare_ = true;
-            }
+            // With no box, nothing is drawn, but the pictures are still asked for: tiles a frame does not ask
+            // for go. A frame that changed nothing leaves the screen standing still (see prepareOpening).
+            drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
+            drewSincePrepare_ = drewSincePrepare_ || !drawn.boxes.empty();
             return drawn;
         }
     } else {

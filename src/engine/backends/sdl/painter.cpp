@@ -189,6 +189,7 @@ bool Painter::copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const
     const SDL_FPoint scale = renderScale(renderer_);
     const SDL_Rect to{int(dst.x * scale.x), int(dst.y * scale.y), int(dst.w * scale.x), int(dst.h * scale.y)};
     if ((to.w == src.w && to.h == src.h) || long(to.w) * long(to.h) < kLargeScaledCopy) return false;
+    if (clip_ && !clip_->meets(dst)) return true;  // outside every box: nothing to draw
     Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
     if (!stretched_ || stretchedFormat_ != format || stretchedSize_.x < to.w || stretchedSize_.y < to.h) {
