@@ -1,13 +1,13 @@
 #include "engine/backends/sdl/painter.h"
 
-#include "engine/backends/sdl/picture_coverage.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "engine/backends/sdl/picture_coverage.h"
 
 namespace engine {
 namespace {
