@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/painter.h"
@@ -257,10 +258,27 @@ TextureCache::Held TextureCache::load(const Ask& ask) {
     return held;
 }
 
+// Pictures decode in RGBA byte order, but the software renderer copies and blends fast only a texture whose
+// channels lie as the window's (0x00RRGGBB): any other it reorders pixel by pixel on every copy. The bytes
+// are reordered where they lie, so no second copy of a large picture is made; the surface is used up.
+TexturePtr TextureCache::inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(surface))
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
+    const bool opaque = hasOnlyOpaquePixels(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        Uint8* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, pixel += 4) std::swap(pixel[0], pixel[2]);
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+    return texture;
+}
+
 // SDL copies the pixels; the caller frees the surface right after, so one copy stays.
 TextureCache::Held TextureCache::toTexture(SDL_Surface* surface) {
     Held held;
-    if (surface) held.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (surface) held.texture = inWindowOrder(renderer_, surface);
     SDL_Texture* texture = held.texture.get();
     if (!texture) return held;
     ++loads_;
