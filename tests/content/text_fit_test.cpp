@@ -10,6 +10,7 @@
 
 #include "app/object_dump.h"
 #include "content/content_flow_support.h"
+#include "content/offscreen_canvas.h"
 #include "engine/base/json_text.h"
 #include "engine/core/loader.h"
 #include "engine/backends/sdl/frame_renderer.h"
@@ -102,13 +103,7 @@ const GameObject* rootCanvasOf(const GameObject& o) {
 class TextFitTest : public ContentFlowTest {
 protected:
     TextFitTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::WindowSettings settings;
-        settings.width = 1280;
-        settings.height = 720;
-        settings.offscreen = true;
-        window = engine::SdlWindow::open(settings);
+        window = openOffscreenCanvas();
         if (window) renderer = std::make_unique<engine::FrameRenderer>(window->renderer());
     }
 

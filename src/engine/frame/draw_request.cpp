@@ -42,33 +42,39 @@ void addText(FrameSignature& s, const DrawText& text) {
 
 }  // namespace
 
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& r) { return requestSignature(frame, r, r.rect); }
+
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& r, const DrawRect& placed) {
+    FrameSignature s;
+    s.addAll(int(r.kind), int(r.layer), placed.x, placed.y, placed.w, placed.h);
+    switch (r.kind) {
+        case DrawKind::Picture:
+        case DrawKind::TiledPicture:
+            addStyle(s, r.style);
+            s.add(int(r.texture.size()));
+            s.add(r.texture);
+            s.addAll(r.rasterWidth, r.rasterHeight);
+            break;
+        case DrawKind::Fill: s.addAll(r.style.tint, int(r.style.blend)); break;
+        case DrawKind::Text: addText(s, frame.texts[r.index]); break;
+        case DrawKind::Particles:
+            for (uint32_t i = r.index; i < r.index + r.count; ++i)
+                s.addAll(frame.dots[i].centre.x, frame.dots[i].centre.y, frame.dots[i].radius, frame.dots[i].color);
+            break;
+        case DrawKind::Light: s.addAll(r.style.tint, r.intensity); break;
+        case DrawKind::ColorGrade: {
+            const ColorGrade& g = frame.grades[r.index];
+            s.addAll(g.tint, g.brightness, g.saturation, g.vignette);
+            break;
+        }
+    }
+    return s.value();
+}
+
 uint64_t frameSignature(const DrawFrame& frame) {
     FrameSignature s;
     s.addAll(frame.screen.x, frame.screen.y, frame.renderScale, frame.hasWorld);
-    for (const DrawRequest& r : frame.requests) {
-        s.addAll(int(r.kind), int(r.layer), r.rect.x, r.rect.y, r.rect.w, r.rect.h);
-        switch (r.kind) {
-            case DrawKind::Picture:
-            case DrawKind::TiledPicture:
-                addStyle(s, r.style);
-                s.add(int(r.texture.size()));
-                s.add(r.texture);
-                s.addAll(r.rasterWidth, r.rasterHeight);
-                break;
-            case DrawKind::Fill: s.addAll(r.style.tint, int(r.style.blend)); break;
-            case DrawKind::Text: addText(s, frame.texts[r.index]); break;
-            case DrawKind::Particles:
-                for (uint32_t i = r.index; i < r.index + r.count; ++i)
-                    s.addAll(frame.dots[i].centre.x, frame.dots[i].centre.y, frame.dots[i].radius, frame.dots[i].color);
-                break;
-            case DrawKind::Light: s.addAll(r.style.tint, r.intensity); break;
-            case DrawKind::ColorGrade: {
-                const ColorGrade& g = frame.grades[r.index];
-                s.addAll(g.tint, g.brightness, g.saturation, g.vignette);
-                break;
-            }
-        }
-    }
+    for (const DrawRequest& r : frame.requests) s.addBits(requestSignature(frame, r));
     return s.value();
 }
 

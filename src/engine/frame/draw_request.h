@@ -71,5 +71,9 @@ struct DrawFrame {
 
 // Equal for two frames that draw the same picture: an unchanged frame need not be drawn and shown again.
 uint64_t frameSignature(const DrawFrame& frame);
+// The part of it one request gives: equal when the request draws the same.
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& request);
+// The same with the request's rectangle given as `placed` (where a backend puts it, on whole pixels).
+uint64_t requestSignature(const DrawFrame& frame, const DrawRequest& request, const DrawRect& placed);
 
 }  // namespace engine

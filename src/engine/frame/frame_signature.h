@@ -36,13 +36,13 @@ public:
     void addAll(const T&... values) {
         (add(values), ...);
     }
-
-private:
     // Field by field, never a whole struct: padding bytes hold no defined value.
     template <class U>
     void addBits(U bits) {
         for (size_t i = 0; i < sizeof(U); ++i) hash_ = (hash_ ^ ((bits >> (8 * i)) & 0xFF)) * kPrime;
     }
+
+private:
     static constexpr uint64_t kOffset = 1469598103934665603ull;  // FNV-1a
     static constexpr uint64_t kPrime = 1099511628211ull;
     uint64_t hash_ = kOffset;

@@ -341,6 +341,56 @@ TEST_F(PainterTest, APictureShownAtItsRasterSizeIsCopiedPixelForPixelWhereverItS
     }
 }
 
+TEST_F(PainterTest, ALargeScaledTranslucentCopyLooksAsSdlDrawsIt) {
+    // The painter scales such a copy through a picture of its own: the pixels must be SDL's own, tinted, under
+    // a clip, and at three quarters of the window's scale.
+    TexturePtr picture = stripes(renderer(), 90, 70);
+    ASSERT_NE(picture, nullptr);
+    struct Case {
+        SDL_FRect rect;
+        float scale;
+        SDL_Color tint;
+        bool clipped;
+    };
+    const Case cases[] = {{{5.5f, 4.2f, 150.3f, 110.6f}, 1, {255, 255, 255, 160}, false},
+                          {{0.2f, 10.7f, 159, 105.4f}, 1, {255, 128, 64, 255}, false},
+                          {{2, 3, 200, 150}, 0.75f, {200, 255, 255, 200}, false},
+                          {{5.5f, 4.2f, 150.3f, 110.6f}, 1, {255, 255, 255, 160}, true}};
+    const SDL_Rect clip{30, 20, 50, 40};
+    auto drawWith = [&](const Case& c, bool painterPath) {
+        window->clear(Color{0, 0.5f, 0, 1});
+        SDL_RenderSetScale(renderer(), c.scale, c.scale);
+        // SDL's own copy cut by a clip samples otherwise than whole: a clipped copy must show the whole one's
+        // pixels inside the clip.
+        if (c.clipped && painterPath) SDL_RenderSetClipRect(renderer(), &clip);
+        SDL_SetTextureColorMod(picture.get(), c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(picture.get(), c.tint.a);
+        if (painterPath) {
+            painter.drawQuad(picture.get(), c.rect, QuadStyle{.tint = {c.tint.r / 255.0f, c.tint.g / 255.0f, c.tint.b / 255.0f, c.tint.a / 255.0f}});
+        } else {
+            SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyF(renderer(), picture.get(), nullptr, &c.rect);
+        }
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_RenderSetScale(renderer(), 1, 1);
+        return frame();
+    };
+    for (const Case& c : cases) {
+        SurfacePtr sdl = drawWith(c, false), ours = drawWith(c, true);
+        long differ = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const SDL_Point p{x, y};
+                const bool shown = !c.clipped || SDL_PointInRect(&p, &clip);
+                const SDL_Color a = shown ? sdl_testing::pixelAt(sdl.get(), x, y) : SDL_Color{0, 128, 0, 255};
+                const SDL_Color b = sdl_testing::pixelAt(ours.get(), x, y);
+                differ += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differ, 0) << "a copy at " << c.rect.x << "," << c.rect.y << " sized " << c.rect.w << "x" << c.rect.h
+                             << " at scale " << c.scale << (c.clipped ? ", clipped" : "");
+    }
+}
+
 TEST_F(PainterTest, NonsenseNumbersDrawNothingOrStaySafe) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     SDL_Texture* texture = textures.get("quadrants.svg", 80, 80);

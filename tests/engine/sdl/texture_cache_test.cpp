@@ -55,10 +55,11 @@ TEST_F(TextureCacheTest, ASteadySizeIsRasterisedExactlyAndAChangingOneSharesABuc
     };
     const int bucket = TextureCache::bucketSize(103);
     ASSERT_EQ(TextureCache::bucketSize(111), bucket);
-    // Shown at 100, then tweened through 103-111 (one bucket), then at rest at 111.
-    const std::vector<Step> steps = {{100, 100, true},     {100, 100, false},    {103, bucket, true},
-                                     {107, bucket, false}, {111, bucket, false}, {111, 111, true},
-                                     {111, 111, false}};
+    // Shown at 100, then tweened through 103-111 (one bucket), then at rest at 111: its exact raster once it
+    // rested long enough that it is not one pause of an animation.
+    std::vector<Step> steps = {{100, 100, true}, {100, 100, false}, {103, bucket, true}, {107, bucket, false}, {111, bucket, false}};
+    for (int rest = 1; rest < TextureCache::kSettleFrames - 1; ++rest) steps.push_back({111, bucket, false});
+    steps.insert(steps.end(), {{111, 111, true}, {111, 111, false}});
     TextureCache cache(renderer());
     SDL_Texture* previous = nullptr;
     for (std::size_t i = 0; i < steps.size(); ++i) {

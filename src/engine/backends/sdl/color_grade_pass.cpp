@@ -42,7 +42,7 @@ void ColorGradePass::prepare(int w, int h, const GradeTerms& terms) {
     }
 }
 
-bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
+bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms, const std::vector<SDL_Rect>* boxes) {
     if (!drawsInSoftware(renderer)) return false;
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
     int w = 0, h = 0;
@@ -51,30 +51,42 @@ bool ColorGradePass::apply(SDL_Renderer* renderer, const GradeTerms& terms) {
     // Both keep red, green and blue in the same bytes; the top byte is left as it is.
     if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
     prepare(w, h, terms);
-    const int pitch = w * 4;
-    if (SDL_RenderReadPixels(renderer, nullptr, format, pixels_.data(), pitch) != 0) return false;
+    const SDL_Rect whole{0, 0, w, h};
+    const std::vector<SDL_Rect> all{whole};
+    for (const SDL_Rect& box : boxes ? *boxes : all) {
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&box, &whole, &area)) continue;
+        const int pitch = area.w * 4;
+        if (SDL_RenderReadPixels(renderer, &area, format, pixels_.data(), pitch) != 0) return false;
+        shade(pixels_.data(), area, w, terms);
+        if (SDL_UpdateTexture(target, &area, pixels_.data(), pitch) != 0) return false;
+    }
+    return true;
+}
 
+void ColorGradePass::shade(Uint32* pixels, const SDL_Rect& area, int width, const GradeTerms& terms) const {
     // Plain arithmetic on each channel, with no table and no branch, so the compiler can work on several
     // pixels at once: c -> (c * (1 - a) + grey * a) * factor * gain * keep.
     const float a = float(terms.greyAlpha) / 255, grey = 128 * a, kept = 1 - a;
     const float gain = 1 + float(terms.gain) / 255;
     const float fr = terms.factor.r * gain / 255, fg = terms.factor.g * gain / 255, fb = terms.factor.b * gain / 255;
-    auto shade = [&](Uint32 p, float keep) {
+    auto shadeOne = [&](Uint32 p, float keep) {
         auto channel = [&](int shift, float factor) {
             const float c = float((p >> shift) & 0xFF);
             return Uint32(std::min(255.0f, (c * kept + grey) * factor * keep + 0.5f)) << shift;
         };
         return (p & 0xFF000000u) | channel(16, fr) | channel(8, fg) | channel(0, fb);
     };
-    Uint32* pixels = pixels_.data();
-    const std::size_t count = pixels_.size();
-    if (terms.vignette > 0) {
-        const Uint8* keep = keep_.data();
-        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], float(keep[i]));
-    } else {
-        for (std::size_t i = 0; i < count; ++i) pixels[i] = shade(pixels[i], 255.0f);
+    const std::size_t count = std::size_t(area.w);
+    for (int y = 0; y < area.h; ++y) {
+        Uint32* row = pixels + std::size_t(y) * count;
+        if (terms.vignette > 0) {
+            const Uint8* keep = keep_.data() + std::size_t(area.y + y) * std::size_t(width) + std::size_t(area.x);
+            for (std::size_t i = 0; i < count; ++i) row[i] = shadeOne(row[i], float(keep[i]));
+        } else {
+            for (std::size_t i = 0; i < count; ++i) row[i] = shadeOne(row[i], 255.0f);
+        }
     }
-    return SDL_UpdateTexture(target, nullptr, pixels_.data(), pitch) == 0;
 }
 
 }  // namespace engine

@@ -27,14 +27,18 @@ bool drawsInSoftware(SDL_Renderer* renderer);
 
 class ColorGradePass {
 public:
-    // Grades the renderer's target texture in place; false (nothing changed) when the renderer draws on
-    // the window or on a GPU, or the pixels cannot be read or written back.
-    bool apply(SDL_Renderer* renderer, const GradeTerms& terms);
+    // Grades the renderer's target texture in place, only inside `boxes` (its pixels) when given; false
+    // (nothing changed) when the renderer draws on the window or on a GPU, or the pixels cannot be read or
+    // written back.
+    bool apply(SDL_Renderer* renderer, const GradeTerms& terms, const std::vector<SDL_Rect>* boxes = nullptr);
     // Makes what the first apply() on a width x height picture would make (its buffers, the vignette's
     // weights), so that one only grades.
     void prepare(int width, int height, const GradeTerms& terms);
 
 private:
+    // Grades `area` of a width x height picture whose pixels `pixels` holds, row by row.
+    void shade(Uint32* pixels, const SDL_Rect& area, int width, const GradeTerms& terms) const;
+
     std::vector<Uint32> pixels_;
     std::vector<Uint8> keep_;  // vignetteKeep as bytes, for keepFor_
     struct KeepKey {

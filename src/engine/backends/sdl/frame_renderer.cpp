@@ -18,7 +18,7 @@ SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), painter_(renderer), textures_(std::make_unique<TextureCache>(renderer)), text_(renderer) {}
+    : renderer_(renderer), painter_(renderer), textures_(std::make_unique<TextureCache>(renderer)), text_(renderer), clip_(renderer) {}
 
 // The world gets a picture of its own at the render scale, or at the window's when its colour grade is
 // worked out on its pixels (in software).
@@ -74,7 +74,11 @@ void FrameRenderer::prepareShownSoon(const DrawFrame& soon) {
     textures_->adoptFinished();
 }
 
-void FrameRenderer::draw(const DrawFrame& frame) {
+void FrameRenderer::draw(const DrawFrame& frame) { drawFrame(frame, false); }
+
+FrameRenderer::Drawn FrameRenderer::drawChanged(const DrawFrame& frame) { return drawFrame(frame, true); }
+
+FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inParts) {
     // A new scene shows other pictures: the last scene's go rather than wait for the budget to push them out,
     // and those got ready for it while it waited take their place.
     if (frame.scene != drawnScene_) {
@@ -87,7 +91,6 @@ void FrameRenderer::draw(const DrawFrame& frame) {
         lastPlace_.clear();
         drawnScene_ = frame.scene;
     }
-    drewSincePrepare_ = true;
     screen_ = frame.screen;
     windowScale_ = pixelsPerDrawingUnit(renderer_);
     const auto [pictureScale, worldScale] = worldPictureOf(frame);
@@ -96,13 +99,31 @@ void FrameRenderer::draw(const DrawFrame& frame) {
     textures_->beginFrame(frame, windowScale_, worldScale_);
     const SDL_FPoint windowPixels = renderScale(renderer_);
     hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     // A world wholly hidden is not drawn at all: the cleared window is what its cleared picture would show.
     bool worldShown = false;
     for (std::size_t i = 0; i < frame.requests.size() && !worldShown; ++i)
         worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
+    FrameTrace trace;
+    SDL_Point block{1, 1};
+    if (inParts && traceOf(frame, ownPicture && worldShown, trace, block)) {
+        if (std::optional<std::vector<PixelBox>> boxes = damage_.compare(std::move(trace), block)) {
+            Drawn drawn{false, {}};
+            for (const PixelBox& b : *boxes) drawn.boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
+            // A frame that changed nothing leaves the screen standing still (see prepareOpening).
+            if (!drawn.boxes.empty()) {
+                drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
+                drewSincePrepare_ = true;
+            }
+            return drawn;
+        }
+    } else {
+        damage_.forget();
+    }
+    drewSincePrepare_ = true;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     bool inWorldPicture = ownPicture && worldShown && beginWorldPicture(pictureScale);
+    worldPictureDrawn_ = inWorldPicture;
     if (!inWorldPicture) worldScale_ = windowScale_;
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
         const DrawRequest& r = frame.requests[i];
@@ -116,26 +137,31 @@ void FrameRenderer::draw(const DrawFrame& frame) {
             if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
             continue;
         }
-        switch (r.kind) {
-            case DrawKind::Picture: drawPicture(r, false, true); break;
-            case DrawKind::TiledPicture: drawPicture(r, true, true); break;
-            case DrawKind::Fill: painter_.fillRect(toSdl(r.rect), r.style.tint, r.style.blend); break;
-            case DrawKind::Text: {
-                const DrawText& text = frame.texts[r.index];
-                text_.draw(*text.lines, toSdl(r.rect), text.style);
-                break;
-            }
-            case DrawKind::Particles:
-                for (uint32_t d = r.index; d < r.index + r.count; ++d) {
-                    const DrawDot& dot = frame.dots[d];
-                    painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, dot.color);
-                }
-                break;
-            case DrawKind::Light: painter_.drawLight({r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity); break;
-            case DrawKind::ColorGrade: painter_.drawColorGrade(frame.grades[r.index]); break;
-        }
+        drawRequest(frame, r);
     }
     if (inWorldPicture) endWorldPicture();
+    return {};
+}
+
+void FrameRenderer::drawRequest(const DrawFrame& frame, const DrawRequest& r) {
+    switch (r.kind) {
+        case DrawKind::Picture: drawPicture(r, false, true); break;
+        case DrawKind::TiledPicture: drawPicture(r, true, true); break;
+        case DrawKind::Fill: painter_.fillRect(toSdl(r.rect), r.style.tint, r.style.blend); break;
+        case DrawKind::Text: {
+            const DrawText& text = frame.texts[r.index];
+            text_.draw(*text.lines, toSdl(r.rect), text.style);
+            break;
+        }
+        case DrawKind::Particles:
+            for (uint32_t d = r.index; d < r.index + r.count; ++d) {
+                const DrawDot& dot = frame.dots[d];
+                painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, dot.color);
+            }
+            break;
+        case DrawKind::Light: painter_.drawLight({r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity); break;
+        case DrawKind::ColorGrade: painter_.drawColorGrade(frame.grades[r.index]); break;
+    }
 }
 
 bool FrameRenderer::isCover(const DrawRequest& r) {

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backends/sdl/clip_boxes.h"
+#include "engine/backends/sdl/frame_damage.h"
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/text_renderer.h"
 #include "engine/backends/sdl/texture_cache.h"
@@ -23,6 +25,15 @@ public:
     explicit FrameRenderer(SDL_Renderer* renderer);
 
     void draw(const DrawFrame& frame);
+    // What drawChanged drew: the whole frame, or only these boxes of window pixels (none: the window shows
+    // the frame already).
+    struct Drawn {
+        bool whole = true;
+        std::vector<SDL_Rect> boxes;
+    };
+    // Draws `frame` again only where it differs from the frame drawn last (see FrameDamage), in software on
+    // the window; whole where the change cannot be bounded or covers most of it. draw() draws it whole.
+    Drawn drawChanged(const DrawFrame& frame);
     // Between frames, while a scene waits to go live: rasterises the pictures and the in-view tiles of its
     // opening frame (FrameBuilder::buildOpening) into textures kept for its first drawn frame, as far as they
     // are made; the shown scene keeps only what its last frame drew, and nothing once its screen stands still
@@ -39,6 +50,15 @@ public:
     TextRenderer& text() { return text_; }
 
 private:
+    Drawn drawFrame(const DrawFrame& frame, bool inParts);
+    void drawRequest(const DrawFrame& frame, const DrawRequest& request);
+    // The frame as FrameDamage compares it, and the blocks of window pixels its boxes must be made of (those
+    // the world picture's stretch maps onto whole picture pixels); false when it cannot be drawn in parts.
+    bool traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block);
+    // A request that a clip across it would draw otherwise than whole (see RequestTrace::cutBadly).
+    bool cutBadly(const DrawRequest& request, SDL_FPoint worldPixels);
+    // Draws the frame again inside `boxes` only, over what the window and the world picture hold.
+    void drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect>& boxes, bool ownPicture);
     // `shown` false: a hidden tiled picture only keeps its tiles asked for.
     void drawPicture(const DrawRequest& request, bool tileable, bool shown);
     // An upright picture held in tiles: the tiles in view are drawn, those the view moves towards are prepared.
@@ -77,6 +97,9 @@ private:
     std::vector<bool> hidden_;  // the frame's requests under a later opaque picture
     TexturePtr worldPicture_;
     SDL_Point worldPictureSize_{0, 0};
+    bool worldPictureDrawn_ = false;  // the world picture holds the last frame's world
+    FrameDamage damage_;
+    ClipBoxes clip_;
 };
 
 }  // namespace engine

@@ -9,26 +9,40 @@ namespace {
 // Far beyond any screen, and inside an int: a huge or broken coordinate cannot overflow the conversion.
 int toPixel(float v) { return std::isfinite(v) ? int(std::clamp(v, -1e6f, 1e6f)) : 0; }
 
-struct Scale {
-    float x, y;
-};
-
-PixelBox spanOf(float left, float top, float right, float bottom, Scale s, int spread) {
+PixelBox spanOf(float left, float top, float right, float bottom, PixelScale s, int spread) {
     return {toPixel(std::floor(left * s.x)) - spread, toPixel(std::floor(top * s.y)) - spread,
             toPixel(std::ceil(right * s.x)) + spread, toPixel(std::ceil(bottom * s.y)) + spread};
 }
+
+bool finite(const DrawRect& r) { return std::isfinite(r.x + r.y + r.w + r.h); }
+
+// A world request is drawn into the smaller world picture and stretched with smoothing onto the window,
+// which spreads it by a pixel or two.
+int spreadOf(DrawLayer layer) { return layer == DrawLayer::World ? 2 : 1; }
+
+}  // namespace
 
 PixelBox clampTo(const PixelBox& box, const PixelBox& screen) {
     return {std::max(box.left, screen.left), std::max(box.top, screen.top), std::min(box.right, screen.right),
             std::min(box.bottom, screen.bottom)};
 }
 
-bool finite(const DrawRect& r) { return std::isfinite(r.x + r.y + r.w + r.h); }
+PixelBox screenPixels(const DrawFrame& frame, PixelScale s) {
+    return {0, 0, toPixel(std::round(frame.screen.x * s.x)), toPixel(std::round(frame.screen.y * s.y))};
+}
 
-// Every pixel the request could touch. A world request is drawn into the smaller world picture and
-// stretched with smoothing onto the window, which spreads it by a pixel or two.
-PixelBox reachOf(const DrawFrame& frame, const DrawRequest& r, Scale s, const PixelBox& screen) {
-    const int spread = r.layer == DrawLayer::World ? 2 : 1;
+PixelBox dotReach(const DrawDot& d, DrawLayer layer, PixelScale s) {
+    return spanOf(d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius, d.centre.y + d.radius, s,
+                  spreadOf(layer));
+}
+
+PixelBox rectReach(const DrawRect& rect, DrawLayer layer, PixelScale s) {
+    if (!finite(rect)) return {};
+    return spanOf(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, s, spreadOf(layer));
+}
+
+PixelBox reachOf(const DrawFrame& frame, const DrawRequest& r, PixelScale s, const PixelBox& screen) {
+    const int spread = spreadOf(r.layer);
     const DrawRect& rect = r.rect;
     switch (r.kind) {
         case DrawKind::Picture:
@@ -48,9 +62,7 @@ PixelBox reachOf(const DrawFrame& frame, const DrawRequest& r, Scale s, const Pi
             if (r.count == 0 || r.index + r.count > frame.dots.size()) break;
             PixelBox all{screen.right, screen.bottom, screen.left, screen.top};
             for (uint32_t i = r.index; i < r.index + r.count; ++i) {
-                const DrawDot& d = frame.dots[i];
-                const PixelBox one = spanOf(d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius,
-                                            d.centre.y + d.radius, s, spread);
+                const PixelBox one = dotReach(frame.dots[i], r.layer, s);
                 all = {std::min(all.left, one.left), std::min(all.top, one.top), std::max(all.right, one.right),
                        std::max(all.bottom, one.bottom)};
             }
@@ -63,8 +75,6 @@ PixelBox reachOf(const DrawFrame& frame, const DrawRequest& r, Scale s, const Pi
     return screen;
 }
 
-}  // namespace
-
 PixelBox wholePixelsOf(const DrawRect& rect, float pixelsPerUnitX, float pixelsPerUnitY) {
     if (!finite(rect)) return {};
     return {toPixel(std::round(rect.x * pixelsPerUnitX)), toPixel(std::round(rect.y * pixelsPerUnitY)),
@@ -73,8 +83,8 @@ PixelBox wholePixelsOf(const DrawRect& rect, float pixelsPerUnitX, float pixelsP
 
 std::vector<bool> hiddenUnderCovers(const DrawFrame& frame, float pixelsPerUnitX, float pixelsPerUnitY,
                                     const std::function<bool(const DrawRequest&)>& isCover) {
-    const Scale s{pixelsPerUnitX, pixelsPerUnitY};
-    const PixelBox screen{0, 0, toPixel(std::round(frame.screen.x * s.x)), toPixel(std::round(frame.screen.y * s.y))};
+    const PixelScale s{pixelsPerUnitX, pixelsPerUnitY};
+    const PixelBox screen = screenPixels(frame, s);
     // Only large covers are kept, and few: the test stays cheap on a frame of many requests.
     constexpr std::size_t kMaxCovers = 4;
     const long minArea = long(screen.right) * long(screen.bottom) / 16;

@@ -17,6 +17,21 @@ struct PixelBox {
     }
 };
 
+// Target pixels per drawing unit along each axis.
+struct PixelScale {
+    float x, y;
+};
+
+PixelBox clampTo(const PixelBox& box, const PixelBox& screen);
+// The whole drawing area in target pixels.
+PixelBox screenPixels(const DrawFrame& frame, PixelScale s);
+// Every pixel the request could touch (the whole screen for a text, which may run past its box, and a
+// colour grade), not clamped to the screen.
+PixelBox reachOf(const DrawFrame& frame, const DrawRequest& r, PixelScale s, const PixelBox& screen);
+// Every pixel one particle's dot, or a rectangle of that layer drawn upright, could touch.
+PixelBox dotReach(const DrawDot& dot, DrawLayer layer, PixelScale s);
+PixelBox rectReach(const DrawRect& rect, DrawLayer layer, PixelScale s);
+
 // The pixels an upright picture drawn on whole pixels (see Painter::drawQuad) covers, at `pixelsPerUnit`.
 PixelBox wholePixelsOf(const DrawRect& rect, float pixelsPerUnitX, float pixelsPerUnitY);
 

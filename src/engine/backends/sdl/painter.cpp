@@ -55,6 +55,13 @@ struct Span {
 Span keptSpan(float amount, bool fromEnd) { return fromEnd ? Span{1 - amount, 1} : Span{0, amount}; }
 Span sourceSpan(Span shown, bool flipped) { return flipped ? Span{1 - shown.to, 1 - shown.from} : shown; }
 
+// Every point of the rectangle turned about its centre lies in the circle through its corners.
+SDL_FRect turnedReach(const SDL_FRect& r, float degrees) {
+    if (degrees == 0) return r;
+    const float radius = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
+    return {r.x + r.w * 0.5f - radius, r.y + r.h * 0.5f - radius, 2 * radius, 2 * radius};
+}
+
 bool drawable(const SDL_FRect& r) { return std::isfinite(r.x + r.y + r.w + r.h) && r.w > 0 && r.h > 0; }
 
 // The rectangle with both edges of each axis moved to the nearest whole pixel of the target.
@@ -167,13 +174,68 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
             // Opaque and untinted: the pixels are copied, not blended, and a scaled copy needs no temporary.
             if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1} && isOpaque(texture))
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            if (copyScaledBlended(texture, src, dst)) return;
+            issue(dst, [&] { SDL_RenderCopyF(renderer_, texture, &src, &dst); });
             return;
         }
     }
     SDL_FPoint centre{rect.x + rect.w * 0.5f - dst.x, rect.y + rect.h * 0.5f - dst.y};
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip));
+    issue(turnedReach(rect, style.rotationDegrees),
+          [&] { SDL_RenderCopyExF(renderer_, texture, &src, &dst, style.rotationDegrees, &centre, SDL_RendererFlip(flip)); });
+}
+
+bool Painter::copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureScaleMode(texture, &mode);
+    // A plain copy is stretched straight onto the target, and a nearest-pixel one blended without a temporary.
+    if ((blend == SDL_BLENDMODE_NONE && (r & g & b & a) == 255) || mode != SDL_ScaleModeLinear || !drawsInSoftware(renderer_))
+        return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    // Where SDL lands the copy: it truncates the scaled rectangle.
+    const SDL_FPoint scale = renderScale(renderer_);
+    const SDL_Rect to{int(dst.x * scale.x), int(dst.y * scale.y), int(dst.w * scale.x), int(dst.h * scale.y)};
+    if ((to.w == src.w && to.h == src.h) || long(to.w) * long(to.h) < kLargeScaledCopy) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (!stretched_ || stretchedFormat_ != format || stretchedSize_.x < to.w || stretchedSize_.y < to.h) {
+        // Rounded up, so a copy that grows by a few pixels from frame to frame keeps its picture.
+        const SDL_Point size{std::max(stretchedSize_.x, (to.w + 63) / 64 * 64), std::max(stretchedSize_.y, (to.h + 63) / 64 * 64)};
+        stretched_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        stretchedSize_ = stretched_ ? size : SDL_Point{0, 0};
+        stretchedFormat_ = format;
+        if (!stretched_) return false;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    const SDL_Rect scaled{0, 0, to.w, to.h};
+    if (SDL_SetRenderTarget(renderer_, stretched_.get()) != 0) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(renderer_, texture, &src, &scaled);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    // Back on the target, whose scale and clip the switch let go.
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetScale(renderer_, scale.x, scale.y);
+    if (clip_) clip_->forgetClip();
+    SDL_SetTextureBlendMode(stretched_.get(), blend);
+    SDL_SetTextureColorMod(stretched_.get(), r, g, b);
+    SDL_SetTextureAlphaMod(stretched_.get(), a);
+    issue(dst, [&] {
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderCopy(renderer_, stretched_.get(), &scaled, &to);
+        SDL_RenderSetScale(renderer_, scale.x, scale.y);
+    });
+    return true;
 }
 
 bool Painter::copyCoveredParts(SDL_Texture* texture, const PictureCoverage& map, const SDL_Rect& src,
@@ -259,7 +321,8 @@ void Painter::drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const Quad
         }
     }
     setModulation(texture, Color{}, style.blend);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
+    issue(turnedReach(rect, style.rotationDegrees),
+          [&] { SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), nullptr, 0); });
 }
 
 void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
@@ -271,7 +334,7 @@ void Painter::fillRect(const SDL_FRect& rect, Color color, BlendMode blend) {
     if (noChange) return;
     SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    issue(rect, [&] { SDL_RenderFillRectF(renderer_, &rect); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -293,7 +356,7 @@ void Painter::drawLight(SDL_FPoint centre, float radius, Color color, float inte
         const float left = std::round(dst.x * scale.x) / scale.x, top = std::round(dst.y * scale.y) / scale.y;
         dst = forTruncation({left, top, float(side) / scale.x, float(side) / scale.y}, scale);
     }
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    issue(dst, [&] { SDL_RenderCopyF(renderer_, disc, nullptr, &dst); });
 }
 
 void Painter::prepareLight(float radius, float pixelsPerUnit) {
@@ -327,7 +390,7 @@ void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
     }
     setModulation(dot_.get(), color, BlendMode::Alpha);
     SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
+    issue(dst, [&] { SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst); });
 }
 
 SDL_FRect Painter::screenRect() const {
@@ -357,19 +420,20 @@ SDL_Texture* Painter::shade(int width, int height, Color factor, float vignette)
 
 void Painter::drawColorGrade(const ColorGrade& grade) {
     const GradeTerms terms = gradeTerms(grade);
-    if (gradePass_.apply(renderer_, terms)) return;
+    if (gradePass_.apply(renderer_, terms, clip_ ? &clip_->boxes() : nullptr)) return;
     SDL_FRect screen = screenRect();
     if (terms.greyAlpha > 0) fillRect(screen, Color{0.5f, 0.5f, 0.5f, float(terms.greyAlpha) / 255});
     if (!(terms.factor == Color{1, 1, 1, 1}) || terms.vignette > 0) {
         const float scale = pixelsPerDrawingUnit(renderer_);
         const int w = std::max(1, int(std::lround(screen.w * scale))), h = std::max(1, int(std::lround(screen.h * scale)));
-        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette)) SDL_RenderCopyF(renderer_, overlay, nullptr, &screen);
+        if (SDL_Texture* overlay = shade(w, h, terms.factor, terms.vignette))
+            issue(screen, [&] { SDL_RenderCopyF(renderer_, overlay, nullptr, &screen); });
     }
     if (terms.gain > 0) {
         // SDL's multiply mode with a clear source gives dst * (1 + src): a gain above one.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MUL);
         SDL_SetRenderDrawColor(renderer_, terms.gain, terms.gain, terms.gain, 0);
-        SDL_RenderFillRectF(renderer_, &screen);
+        issue(screen, [&] { SDL_RenderFillRectF(renderer_, &screen); });
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 
+#include "engine/backends/sdl/clip_boxes.h"
 #include "engine/backends/sdl/color_grade_pass.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/render/color_grade.h"
@@ -47,9 +48,24 @@ public:
     void prepareColorGrade(const ColorGrade& grade, int width, int height);
     // Light discs held, one per side in pixels.
     std::size_t lightDiscs() const { return discs_.size(); }
+    // Whether a light of that radius is added from a disc of its own size, pixel for pixel.
+    static bool lightUnscaled(float radius, float pixelsPerUnit) { return discSide(radius, pixelsPerUnit) <= kLargestDisc; }
+    // While `boxes` is set, every drawing call is limited to the boxes it meets (see ClipBoxes); the colour
+    // grade is worked out on the boxes alone.
+    void clipTo(ClipBoxes* boxes) { clip_ = boxes; }
 
 private:
     void drawRadial(SDL_Texture* texture, const SDL_FRect& rect, const QuadStyle& style, float amount);
+    // A large upright copy that is scaled and blended (or tinted), in software: scaled first into a picture
+    // kept for it, then laid over unscaled. SDL's software renderer scales it into a temporary of its own
+    // that it makes, clears and lets go for every copy, which for a large picture costs more than the copy;
+    // and an unscaled copy comes out the same cut by a clip as whole (see ClipBoxes). False: not such a copy.
+    bool copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // Shown pixels from which a scaled copy goes through copyScaledBlended.
+    static constexpr long kLargeScaledCopy = 128 * 128;
+    TexturePtr stretched_;
+    SDL_Point stretchedSize_{0, 0};
+    Uint32 stretchedFormat_ = 0;
     SDL_FRect screenRect() const;
     // Narrows src and dst to what lies inside the drawing area; false when nothing does.
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
@@ -58,7 +74,14 @@ private:
     bool copyCoveredParts(SDL_Texture* texture, const PictureCoverage& map, const SDL_Rect& src, const SDL_FRect& dst,
                           SDL_FPoint scale, const QuadStyle& style);
 
+    template <class Draw>
+    void issue(const SDL_FRect& reach, Draw draw) {
+        if (clip_) return clip_->each(reach, draw);
+        draw();
+    }
+
     SDL_Renderer* renderer_;
+    ClipBoxes* clip_ = nullptr;
     // Light discs by their side in pixels; a larger light is scaled from the largest.
     SDL_Texture* discOfSide(int side);
     // The side in pixels of the disc a light of that radius is shown with: drawLight and prepareLight agree.

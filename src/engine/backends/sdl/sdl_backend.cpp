@@ -162,12 +162,21 @@ void SdlBackend::drawIfChanged(Engine& engine) {
     drawCursor_ = cursor_.apply(cursorPicture(engine));
     const DrawFrame& frame = builder_.build(engine, drawCursor_);
     const uint64_t signature = frameSignature(frame);
-    if (!redraw_ && presented_ > 0 && signature == shownSignature_) return;
+    // A picture that came to rest still needs frames to get its exact raster.
+    if (!redraw_ && presented_ > 0 && signature == shownSignature_ && !frame_->textures().settling()) return;
     if (presented_ == 0) startupMark("scene and its assets loaded");
-    frame_->draw(frame);
-    window_->present();
-    if (presented_ == 0) startupMark("first frame shown");
     shownSignature_ = signature;
+    // Where little changed, only that is drawn again and sent to the window.
+    if (redraw_ || presented_ == 0) {
+        frame_->draw(frame);
+        window_->present();
+    } else {
+        const FrameRenderer::Drawn drawn = frame_->drawChanged(frame);
+        // Only what an opaque picture hides has changed: the window shows this frame already.
+        if (!drawn.whole && drawn.boxes.empty()) return;
+        window_->present(drawn.whole ? nullptr : &drawn.boxes);
+    }
+    if (presented_ == 0) startupMark("first frame shown");
     redraw_ = false;
     ++presented_;
 }

@@ -152,6 +152,13 @@ void SdlWindow::clear(Color color) {
     SDL_RenderClear(renderer());
 }
 
-void SdlWindow::present() { SDL_RenderPresent(renderer()); }
+void SdlWindow::present(const std::vector<SDL_Rect>* changed) {
+    // SDL's software renderer draws on the window's own surface, which keeps its pixels from frame to frame:
+    // once the drawing is done, the window is sent only the rectangles that changed.
+    if (changed && software_ && window_ && SDL_RenderFlush(renderer()) == 0 &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed->data(), int(changed->size())) == 0)
+        return;
+    SDL_RenderPresent(renderer());
+}
 
 }  // namespace engine

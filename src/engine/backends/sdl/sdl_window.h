@@ -3,6 +3,7 @@
 // renderer draws the same pixels in both, so off-screen captures match windowed ones drawn in software.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_handles.h"
 
@@ -46,7 +47,9 @@ public:
     SDL_Point outputSize() const;
 
     void clear(Color color);
-    void present();
+    // Shows the frame drawn. `changed`: only these real pixels differ from what the window shows, so a
+    // software window is sent only them; elsewhere (a GPU, off screen) the whole frame is shown.
+    void present(const std::vector<SDL_Rect>* changed = nullptr);
 
 private:
     SdlWindow() = default;

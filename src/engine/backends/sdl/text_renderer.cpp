@@ -141,7 +141,8 @@ TextLayout TextRenderer::layout(const std::vector<TextLine>& source, Vec2 box, c
     return out;
 }
 
-void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+template <class Visit>
+void TextRenderer::place(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style, Visit visit) {
     if (source.empty() || !std::isfinite(box.x + box.y + box.w + box.h)) return;
     const int pixelSize = style.shrinkToFit ? fittedSize(source, {box.w, box.h}, style) : style.pixelSize;
     int px = rasterSize(pixelSize);
@@ -155,6 +156,11 @@ void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& bo
     float y = box.y;
     if (style.vertical == VerticalAlign::Middle) y += (box.h - height) * 0.5f;
     if (style.vertical == VerticalAlign::Bottom) y += box.h - height;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    // Each run on whole pixels at its own size, a quarter pixel in so that SDL's truncation keeps it there: it
+    // is copied pixel for pixel, never squeezed by a pixel of rounding.
+    auto onPixels = [&](float at, float perPixel) { return (std::round(at * perPixel) + (at < 0 ? -0.25f : 0.25f)) / perPixel; };
     std::vector<const Run*>& parts = parts_;
     for (const TextLine& line : lines) {
         parts.clear();
@@ -169,16 +175,41 @@ void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& bo
         if (style.horizontal == HorizontalAlign::Right) x += box.w - lineWidth;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             if (!parts[i]) continue;
-            Color own = line.runs[i].color.value_or(style.color);
-            SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
-            SDL_SetTextureColorMod(parts[i]->texture.get(), c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(parts[i]->texture.get(), c.a);
-            SDL_FRect dst{x, y, parts[i]->width / scale, parts[i]->height / scale};
-            SDL_RenderCopyF(renderer_, parts[i]->texture.get(), nullptr, &dst);
-            x += dst.w;
+            const SDL_FRect dst{onPixels(x, sx), onPixels(y, sy), (float(parts[i]->width) + 0.25f) / sx,
+                                (float(parts[i]->height) + 0.25f) / sy};
+            visit(*parts[i], line.runs[i], dst);
+            x += parts[i]->width / scale;
         }
         y += lineHeight;
     }
+}
+
+void TextRenderer::draw(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+    place(source, box, style, [&](const Run& part, const TextRun& run, const SDL_FRect& dst) {
+        Color own = run.color.value_or(style.color);
+        SDL_Color c = toSdlColor(Color{own.r, own.g, own.b, own.a * style.color.a});
+        SDL_SetTextureColorMod(part.texture.get(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(part.texture.get(), c.a);
+        auto copy = [&] { SDL_RenderCopyF(renderer_, part.texture.get(), nullptr, &dst); };
+        if (clip_) clip_->each(dst, copy);
+        else copy();
+    });
+}
+
+std::optional<SDL_FRect> TextRenderer::extent(const std::vector<TextLine>& source, const SDL_FRect& box, const TextStyle& style) {
+    std::optional<SDL_FRect> all;
+    place(source, box, style, [&](const Run&, const TextRun&, const SDL_FRect& dst) {
+        if (!all) {
+            all = dst;
+            return;
+        }
+        const float right = std::max(all->x + all->w, dst.x + dst.w), bottom = std::max(all->y + all->h, dst.y + dst.h);
+        all->x = std::min(all->x, dst.x);
+        all->y = std::min(all->y, dst.y);
+        all->w = right - all->x;
+        all->h = bottom - all->y;
+    });
+    return all;
 }
 
 }  // namespace engine

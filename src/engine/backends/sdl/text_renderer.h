@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/clip_boxes.h"
 #include "engine/backends/sdl/lru_cache.h"
 #include "engine/backends/sdl/mapped_file.h"
 #include "engine/backends/sdl/sdl_handles.h"
@@ -31,6 +33,10 @@ public:
     // Lines stacked from the top of the box, each aligned inside it; the block aligned vertically. Lines
     // wider than the box are wrapped.
     void draw(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
+    // The rectangle draw() would cover, in drawing coordinates; none when it would draw nothing.
+    std::optional<SDL_FRect> extent(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style);
+    // While `boxes` is set, each run is drawn only in the boxes it meets (see ClipBoxes).
+    void clipTo(ClipBoxes* boxes) { clip_ = boxes; }
     // Width and height of the block in drawing coordinates.
     SDL_FPoint measure(const std::vector<TextLine>& lines, int pixelSize);
     TextLayout layout(const std::vector<TextLine>& lines, Vec2 box, const TextStyle& style) override;
@@ -43,6 +49,9 @@ private:
         TexturePtr texture;
         int width, height;
     };
+    // Calls visit(run, its text run, where it is drawn) for each run of the laid-out lines, in order.
+    template <class Visit>
+    void place(const std::vector<TextLine>& lines, const SDL_FRect& box, const TextStyle& style, Visit visit);
     TTF_Font* font(int pixelSize);
     const Run* run(const std::string& text, int rasterPx);
     const std::vector<TextLine>& wrapped(const std::vector<TextLine>& lines, float width, int px);
@@ -54,6 +63,7 @@ private:
     float rasterScale() const;
 
     SDL_Renderer* renderer_;
+    ClipBoxes* clip_ = nullptr;
     MappedFile fontData_;  // shared by every size
     int face_;
     int renders_ = 0;

@@ -54,16 +54,40 @@ SDL_Point TextureCache::rasterFor(const std::string& resourcePath, int shownWidt
     // more or less often (another of it came or went) keeps its sizes.
     const auto last = askedLastFrame_.find(resourcePath);
     const auto now = askedThisFrame_.find(resourcePath);
+    const auto settled = steadyFor_.find(resourcePath);
     const bool steady = last == askedLastFrame_.end() ||
                         (now != askedThisFrame_.end() && now->second.size() != last->second.size()) ||
-                        std::any_of(last->second.begin(), last->second.end(),
-                                    [&](SDL_Point p) { return p.x == shownWidth && p.y == shownHeight; });
+                        (std::any_of(last->second.begin(), last->second.end(),
+                                     [&](SDL_Point p) { return p.x == shownWidth && p.y == shownHeight; }) &&
+                         settled != steadyFor_.end() && settled->second >= kSettleFrames - 1);
     if (!steady) return {bucketSize(shownWidth), bucketSize(shownHeight)};
     return {std::min(shownWidth, kMaxSvgSide), std::min(shownHeight, kMaxSvgSide)};
 }
 
 SDL_Point TextureCache::shownSize(const DrawRequest& request, float screenPixelsPerUnit, float worldPixelsPerUnit) {
     return rasterSize(request, request.layer == DrawLayer::World ? worldPixelsPerUnit : screenPixelsPerUnit);
+}
+
+void TextureCache::countSteadyFrames() {
+    auto same = [](const std::vector<SDL_Point>& a, const std::vector<SDL_Point>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](SDL_Point p, SDL_Point q) { return p.x == q.x && p.y == q.y; });
+    };
+    std::unordered_map<std::string, int> steady;
+    for (const auto& [path, sizes] : askedThisFrame_) {
+        const auto last = askedLastFrame_.find(path);
+        const auto before = steadyFor_.find(path);
+        // A picture new to the screen has nothing to settle from; one shown once more or less often (another of
+        // it came or went) has not changed size.
+        const int kept = before != steadyFor_.end() ? before->second + 1 : kSettleFrames;
+        int frames = kSettleFrames;
+        if (last != askedLastFrame_.end()) frames = same(last->second, sizes) || last->second.size() != sizes.size() ? kept : 0;
+        steady.emplace(path, frames);
+    }
+    steadyFor_ = std::move(steady);
+}
+
+bool TextureCache::settling() const {
+    return std::any_of(steadyFor_.begin(), steadyFor_.end(), [](const auto& p) { return p.second < kSettleFrames - 1; });
 }
 
 TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int shownWidth, int shownHeight) const {
@@ -125,6 +149,7 @@ void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit,
     askedThisFrame_.clear();
     for (const DrawRequest& r : frame.requests)
         if (isPicture(r)) askedThisFrame_[r.texture].push_back(shownSize(r, screenPixelsPerUnit, worldPixelsPerUnit));
+    countSteadyFrames();
     prefetch(frame, screenPixelsPerUnit, worldPixelsPerUnit);
 }
 
@@ -305,6 +330,7 @@ void TextureCache::clear() {
     failed_.clear();
     askedLastFrame_.clear();
     askedThisFrame_.clear();
+    steadyFor_.clear();
     drawnWith_.clear();
     replaced_.clear();
     tiledKey_.clear();

@@ -38,8 +38,9 @@ public:
     // The raster side an SVG shown at a changing size of `pixels` gets: never smaller, at most about a
     // quarter larger.
     static int bucketSize(int pixels);
-    // The raster an SVG shown at that size gets in this frame: the size itself when the last frame (see
-    // beginFrame) asked for this size of it too or did not show it at all, else its bucket. 0 x 0 for others.
+    // The raster an SVG shown at that size gets in this frame: the size itself when the last kSettleFrames
+    // frames (see beginFrame) asked for this size of it too or the last did not show it at all, else its
+    // bucket. 0 x 0 for others.
     SDL_Point rasterFor(const std::string& resourcePath, int shownWidth, int shownHeight) const;
     // The raster a picture request asks for: its own, else its shown size at `pixelsPerUnit`.
     static SDL_Point rasterSize(const DrawRequest& request, float pixelsPerUnit);
@@ -53,6 +54,13 @@ public:
     // scales are those the frame's screen and world requests are drawn at.
     void beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
     static constexpr std::size_t kPrefetchBytes = std::size_t(6) << 20;
+    // A picture that stops changing size gets its exact raster after this many frames at rest: an idle
+    // animation that dwells on a size for a few frames keeps its bucket's raster instead of making one for
+    // every pause.
+    static constexpr int kSettleFrames = 10;
+    // A picture has come to rest and waits for frames to get its exact raster: they must be drawn (see
+    // beginFrame) even where nothing else changes.
+    bool settling() const;
     // Starts rasterising the frame's pictures not held yet, as beginFrame does, without a new frame: for
     // pictures about to be shown (see adoptFinished).
     void prefetch(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit);
@@ -136,6 +144,8 @@ private:
     // The shown sizes each picture was asked for by the last frame and by this one.
     using Sizes = std::unordered_map<std::string, std::vector<SDL_Point>>;
     Sizes askedLastFrame_, askedThisFrame_;
+    void countSteadyFrames();
+    std::unordered_map<std::string, int> steadyFor_;  // frames in a row each picture was asked at its sizes
     std::unordered_map<std::string, std::string> drawnWith_;  // each picture's last raster, by path
     std::unordered_set<std::string> replaced_;                 // rasters a picture was drawn with before
 };

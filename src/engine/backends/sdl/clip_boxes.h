@@ -1,0 +1,45 @@
+#pragma once
+// Drawing limited to a few boxes of the target's pixels (a frame drawn again only where it changed): while
+// boxes are set, each drawing call is made once for every box its reach meets, clipped to that box, and not
+// at all when it meets none.
+#include <vector>
+
+#include "engine/backends/sdl/sdl_handles.h"
+
+namespace engine {
+
+class ClipBoxes {
+public:
+    explicit ClipBoxes(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Boxes in the current target's pixels; none set: every call is made once, unclipped.
+    void set(std::vector<SDL_Rect> boxes);
+    void clear();
+    bool active() const { return active_; }
+    const std::vector<SDL_Rect>& boxes() const { return boxes_; }
+    // The renderer's clip was reset (another target came between): the next call sets it again.
+    void forgetClip() { clipped_ = boxes_.size(); }
+
+    // `draw` once per box that `reach` (drawing coordinates, every pixel the call can touch) meets.
+    template <class Draw>
+    void each(const SDL_FRect& reach, Draw draw) {
+        if (!active_) return draw();
+        const SDL_Rect pixels = toPixels(reach);
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (!SDL_HasIntersection(&pixels, &boxes_[i])) continue;
+            clipTo(i);
+            draw();
+        }
+    }
+
+private:
+    SDL_Rect toPixels(const SDL_FRect& reach) const;
+    void clipTo(std::size_t box);
+
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Rect> boxes_;
+    bool active_ = false;
+    std::size_t clipped_ = 0;  // the box the renderer is clipped to, boxes_.size() for none
+};
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+// FrameRenderer::drawChanged: a frame drawn again only inside the boxes it damaged (see FrameDamage).
+//
+// Inside a box every request that meets it is drawn again in order, clipped to the box, so the box comes out
+// as the whole drawing has it as long as no clip cuts a copy that SDL's software renderer would then scale
+// or turn otherwise: unscaled copies, fills and the grade's own pass give each pixel the same value cut or
+// whole; other copies are held whole in one box (the damage grows to hold them). The world picture is
+// stretched onto the window box by box, on blocks that its nearest-pixel stretch maps exactly.
+#include <cmath>
+#include <numeric>
+
+#include "engine/backends/sdl/frame_renderer.h"
+#include "engine/frame/frame_signature.h"
+
+namespace engine {
+namespace {
+
+// Blocks of `window` window pixels show `picture` picture pixels along one axis; false when SDL's 16.16
+// stepping over a block is not exact (a box would then sample other pixels than the whole stretch).
+bool stretchBlocks(int pictureSide, int windowSide, int& picture, int& window) {
+    if (pictureSide <= 0 || windowSide <= 0) return false;
+    const int common = std::gcd(pictureSide, windowSide);
+    picture = pictureSide / common;
+    window = windowSide / common;
+    constexpr int kLargestBlock = 64;
+    return window <= kLargestBlock && ((std::int64_t(picture) << 16) % window) == 0;
+}
+
+SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+bool isPicture(const DrawRequest& r) { return r.kind == DrawKind::Picture || r.kind == DrawKind::TiledPicture; }
+
+// Copies at exactly `size` pixels whichever way the painter places the rectangle (see Painter::drawQuad).
+bool landsUnscaled(const DrawRect& rect, SDL_FPoint scale, SDL_Point size) {
+    auto axis = [](float at, float side, float perUnit, int pixels) {
+        return std::lround(side * perUnit) == pixels && std::lround((at + side) * perUnit) - std::lround(at * perUnit) == pixels;
+    };
+    return axis(rect.x, rect.w, scale.x, size.x) && axis(rect.y, rect.h, scale.y, size.y);
+}
+
+// A pass with the renderer at a scale of one: `pixels` are the target's own.
+template <class Draw>
+void atPixelScale(SDL_Renderer* renderer, Draw draw) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1, 1);
+    draw();
+    SDL_RenderSetScale(renderer, sx, sy);
+}
+
+}  // namespace
+
+bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
+    const SDL_FPoint scale = r.layer == DrawLayer::World ? worldPixels : renderScale(renderer_);
+    switch (r.kind) {
+        case DrawKind::Fill:
+        case DrawKind::ColorGrade: return false;
+        case DrawKind::Light: return !Painter::lightUnscaled(r.rect.w, scale.y);
+        // Its runs land on whole pixels at their own size (see TextRenderer::draw).
+        case DrawKind::Text: return false;
+        case DrawKind::Particles: return true;
+        case DrawKind::Picture:
+        case DrawKind::TiledPicture: break;
+    }
+    const QuadStyle& style = r.style;
+    if (r.texture.empty() || style.rotationDegrees != 0 || style.flipX || style.flipY ||
+        (style.fill != FillMethod::None && style.fillAmount < 1))
+        return true;
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(r, scale.y);
+    if (r.kind == DrawKind::TiledPicture)
+        if (SvgTiles* tiles = textures_->tiles(r.texture, rasterW, rasterH))
+            return !(std::lround(r.rect.w * scale.x) == tiles->width() && std::lround(r.rect.h * scale.y) == tiles->height());
+    SDL_Texture* texture = textures_->held(r.texture, rasterW, rasterH);
+    SDL_Point size{0, 0};
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) != 0) return true;
+    return !landsUnscaled(r.rect, scale, size);
+}
+
+bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block) {
+    if (!drawsInSoftware(renderer_) || SDL_GetRenderTarget(renderer_)) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    // Letterbox margins move every copy by a fraction SDL's truncation sees otherwise.
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    const SDL_FPoint window = renderScale(renderer_);
+    const PixelScale s{window.x, window.y};
+    trace.screen = screenPixels(frame, s);
+    const SDL_Point pixels{trace.screen.right, trace.screen.bottom};
+    if (pixels.x <= 0 || pixels.y <= 0) return false;
+    SDL_FPoint worldPixels = window;
+    block = {1, 1};
+    if (ownPicture) {
+        const float pictureScale = worldPictureOf(frame).pictureScale;
+        const SDL_Point size{std::max(1, int(std::lround(screen_.x * pictureScale))), std::max(1, int(std::lround(screen_.y * pictureScale)))};
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        if (!worldPictureDrawn_ || !worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y ||
+            SDL_GetTextureScaleMode(worldPicture_.get(), &mode) != 0 || mode != SDL_ScaleModeNearest)
+            return false;
+        // The whole stretch lands on exactly the window's pixels, in blocks that step exactly.
+        SDL_Point picture{1, 1};
+        if (int(screen_.x * window.x) != pixels.x || int(screen_.y * window.y) != pixels.y ||
+            !stretchBlocks(size.x, pixels.x, picture.x, block.x) || !stretchBlocks(size.y, pixels.y, picture.y, block.y) ||
+            pixels.x % block.x != 0 || pixels.y % block.y != 0)
+            return false;
+        worldPixels = {float(size.x) / screen_.x, float(size.y) / screen_.y};
+    }
+    trace.key = {frame.scene, frame.screen.x, frame.screen.y, frame.renderScale, window.x, window.y, frame.hasWorld};
+    trace.requests.resize(frame.requests.size());
+    for (std::size_t i = 0; i < frame.requests.size(); ++i) {
+        const DrawRequest& r = frame.requests[i];
+        RequestTrace& t = trace.requests[i];
+        t.hidden = hidden_[i];
+        if (t.hidden) {
+            t.fingerprint = requestSignature(frame, r);
+            continue;
+        }
+        t.cutBadly = cutBadly(r, worldPixels);
+        FrameSignature print;
+        if (isPicture(r) && !t.cutBadly) {
+            // Copied unscaled onto whole pixels: it looks the same wherever its rectangle rounds to the same
+            // pixels, so a slow drift changes nothing until it crosses one.
+            const SDL_FPoint at = r.layer == DrawLayer::World ? worldPixels : window;
+            print.addBits(requestSignature(frame, r, {std::round(r.rect.x * at.x), std::round(r.rect.y * at.y),
+                                                      std::round(r.rect.w * at.x), std::round(r.rect.h * at.y)}));
+        } else {
+            print.addBits(requestSignature(frame, r));
+        }
+        if (isPicture(r) && !r.texture.empty()) {
+            // A picture drawn from another raster than before (its exact one, made meanwhile) looks otherwise.
+            const SDL_Point shown = TextureCache::shownSize(r, windowScale_, worldPixels.y);
+            const SDL_Point raster = textures_->rasterFor(r.texture, shown.x, shown.y);
+            print.addAll(raster.x, raster.y, textures_->held(r.texture, shown.x, shown.y) != nullptr);
+        }
+        t.fingerprint = print.value();
+        if (r.kind == DrawKind::Text) {
+            const DrawText& text = frame.texts[r.index];
+            const std::optional<SDL_FRect> extent = text_.extent(*text.lines, toSdl(r.rect), text.style);
+            t.reach = extent ? clampTo(rectReach({extent->x, extent->y, extent->w, extent->h}, r.layer, s), trace.screen) : PixelBox{};
+        } else {
+            t.reach = clampTo(reachOf(frame, r, s, trace.screen), trace.screen);
+        }
+        if (r.kind == DrawKind::Particles) t.reach = {};  // its dots are its parts
+        if (r.kind == DrawKind::Particles && r.index + r.count <= frame.dots.size()) {
+            t.firstPart = uint32_t(trace.parts.size());
+            t.parts = r.count;
+            for (uint32_t d = r.index; d < r.index + r.count; ++d)
+                trace.parts.push_back(clampTo(dotReach(frame.dots[d], r.layer, s), trace.screen));
+        }
+    }
+    return true;
+}
+
+void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect>& boxes, bool ownPicture) {
+    const std::size_t count = frame.requests.size();
+    std::size_t i = 0;
+    auto fillBlack = [this](const std::vector<SDL_Rect>& rects) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        atPixelScale(renderer_, [&] { SDL_RenderFillRects(renderer_, rects.data(), int(rects.size())); });
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    };
+    auto drawUpTo = [&](auto stop) {
+        for (; i < count && !stop(frame.requests[i]); ++i) {
+            const DrawRequest& r = frame.requests[i];
+            if (hidden_[i]) {
+                if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
+                continue;
+            }
+            drawRequest(frame, r);
+        }
+    };
+    painter_.clipTo(&clip_);
+    text_.clipTo(&clip_);
+    worldScale_ = windowScale_;
+    if (ownPicture) {
+        const SDL_Point window{int(std::lround(screen_.x * renderScale(renderer_).x)), int(std::lround(screen_.y * renderScale(renderer_).y))};
+        std::vector<SDL_Rect> inPicture;
+        for (const SDL_Rect& b : boxes) {
+            // The boxes lie on whole blocks, so these products divide exactly.
+            const int left = b.x * worldPictureSize_.x / window.x, top = b.y * worldPictureSize_.y / window.y;
+            const int right = (b.x + b.w) * worldPictureSize_.x / window.x, bottom = (b.y + b.h) * worldPictureSize_.y / window.y;
+            inPicture.push_back({left, top, right - left, bottom - top});
+        }
+        SDL_SetRenderTarget(renderer_, worldPicture_.get());
+        SDL_RenderSetScale(renderer_, float(worldPictureSize_.x) / screen_.x, float(worldPictureSize_.y) / screen_.y);
+        worldScale_ = float(worldPictureSize_.y) / screen_.y;
+        fillBlack(inPicture);
+        clip_.set(inPicture);
+        // The colour grade right after the world is worked out in the world's picture.
+        drawUpTo([](const DrawRequest& r) { return r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade; });
+        clip_.clear();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
+        atPixelScale(renderer_, [&] {
+            for (std::size_t b = 0; b < boxes.size(); ++b) SDL_RenderCopy(renderer_, worldPicture_.get(), &inPicture[b], &boxes[b]);
+        });
+    } else {
+        fillBlack(boxes);
+    }
+    clip_.set(boxes);
+    drawUpTo([](const DrawRequest&) { return false; });
+    clip_.clear();
+    painter_.clipTo(nullptr);
+    text_.clipTo(nullptr);
+}
+
+}  // namespace engine

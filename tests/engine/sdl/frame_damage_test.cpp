@@ -1,0 +1,116 @@
+#include "engine/backends/sdl/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+using namespace engine;
+
+constexpr PixelBox kScreen{0, 0, 400, 300};
+
+RequestTrace request(uint64_t fingerprint, PixelBox reach, bool cutBadly = false) {
+    RequestTrace r;
+    r.fingerprint = fingerprint;
+    r.reach = reach;
+    r.cutBadly = cutBadly;
+    return r;
+}
+
+FrameTrace frameOf(std::vector<RequestTrace> requests, std::vector<PixelBox> parts = {}) {
+    FrameTrace f;
+    f.screen = kScreen;
+    f.requests = std::move(requests);
+    f.parts = std::move(parts);
+    return f;
+}
+
+bool sameBoxes(std::vector<PixelBox> a, std::vector<PixelBox> b) {
+    auto order = [](const PixelBox& p, const PixelBox& q) { return std::tie(p.left, p.top) < std::tie(q.left, q.top); };
+    std::sort(a.begin(), a.end(), order);
+    std::sort(b.begin(), b.end(), order);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const PixelBox& p, const PixelBox& q) {
+        return p.left == q.left && p.top == q.top && p.right == q.right && p.bottom == q.bottom;
+    });
+}
+
+std::string describe(const std::optional<std::vector<PixelBox>>& boxes) {
+    if (!boxes) return "the whole window";
+    std::ostringstream out;
+    for (const PixelBox& b : *boxes) out << "(" << b.left << "," << b.top << ")-(" << b.right << "," << b.bottom << ") ";
+    return boxes->empty() ? "nothing" : out.str();
+}
+
+TEST(FrameDamageTest, DamageIsWhereChangedRequestsWereAndAreOnWholeBlocks) {
+    const PixelBox background{0, 0, 400, 300}, still{300, 200, 340, 240};
+    struct Case {
+        const char* what;
+        FrameTrace before, after;
+        SDL_Point block;
+        std::optional<std::vector<PixelBox>> damage;
+    };
+    const Case cases[] = {
+        {"nothing changed", frameOf({request(1, background), request(2, still)}),
+         frameOf({request(1, background), request(2, still)}), {1, 1}, std::vector<PixelBox>{}},
+        {"a picture moved: where it was and where it is",
+         frameOf({request(1, background), request(2, {10, 10, 30, 30})}),
+         frameOf({request(1, background), request(3, {100, 10, 120, 30})}), {1, 1},
+         std::vector<PixelBox>{{10, 10, 30, 30}, {100, 10, 120, 30}}},
+        {"the same on blocks of 4 by 3", frameOf({request(2, {10, 10, 30, 30})}), frameOf({request(3, {10, 10, 30, 31})}),
+         {4, 3}, std::vector<PixelBox>{{8, 9, 32, 33}}},
+        {"a scaled copy the damage meets is held whole",
+         frameOf({request(2, {10, 10, 30, 30}), request(5, {25, 0, 60, 50}, true)}),
+         frameOf({request(3, {10, 10, 30, 30}), request(5, {25, 0, 60, 50}, true)}), {1, 1},
+         std::vector<PixelBox>{{10, 0, 60, 50}}},
+        {"a scaled copy the damage misses stays out",
+         frameOf({request(2, {10, 10, 30, 30}), request(5, {200, 0, 260, 50}, true)}),
+         frameOf({request(3, {10, 10, 30, 30}), request(5, {200, 0, 260, 50}, true)}), {1, 1},
+         std::vector<PixelBox>{{10, 10, 30, 30}}},
+        {"another number of requests", frameOf({request(1, background)}), frameOf({request(1, background), request(2, still)}),
+         {1, 1}, std::nullopt},
+        {"most of the screen changed", frameOf({request(1, background)}), frameOf({request(9, background)}), {1, 1},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        FrameDamage damage;
+        EXPECT_FALSE(damage.compare(c.before, c.block)) << c.what << ": the first frame is drawn whole";
+        const auto got = damage.compare(c.after, c.block);
+        EXPECT_EQ(bool(got), bool(c.damage)) << c.what << ": " << describe(got);
+        if (got && c.damage) {
+            EXPECT_TRUE(sameBoxes(*got, *c.damage)) << c.what << ": " << describe(got);
+        }
+    }
+}
+
+TEST(FrameDamageTest, ParticlesDamageEachDotNotTheBoxAroundThem) {
+    RequestTrace rain = request(1, {});
+    rain.parts = 2;
+    FrameTrace before = frameOf({rain}, {{10, 10, 14, 14}, {300, 200, 304, 204}});
+    rain.fingerprint = 2;
+    FrameTrace after = frameOf({rain}, {{10, 20, 14, 24}, {300, 210, 304, 214}});
+    FrameDamage damage;
+    damage.compare(before, {1, 1});
+    const auto got = damage.compare(after, {1, 1});
+    ASSERT_TRUE(got) << "the dots cover little of the screen";
+    EXPECT_TRUE(sameBoxes(*got, {{10, 10, 14, 14}, {10, 20, 14, 24}, {300, 200, 304, 204}, {300, 210, 304, 214}})) << describe(got);
+}
+
+TEST(FrameDamageTest, ARequestThatStartsOrStopsBeingHiddenDamagesTheWholeWindow) {
+    RequestTrace shown = request(1, {10, 10, 30, 30}), hidden = shown;
+    hidden.hidden = true;
+    FrameDamage damage;
+    damage.compare(frameOf({shown}), {1, 1});
+    EXPECT_FALSE(damage.compare(frameOf({hidden}), {1, 1}));
+    EXPECT_TRUE(damage.compare(frameOf({hidden}), {1, 1})) << "hidden in both frames: nothing to compare";
+    damage.forget();
+    EXPECT_FALSE(damage.compare(frameOf({hidden}), {1, 1})) << "after forget() the next frame is drawn whole";
+}
+
+TEST(FrameDamageTest, TouchingBoxesMergeIntoTheBoxAroundThem) {
+    const auto merged = mergeBoxes({{0, 0, 10, 10}, {10, 0, 20, 10}, {50, 50, 60, 60}, {15, 5, 30, 30}});
+    EXPECT_TRUE(sameBoxes(merged, {{0, 0, 30, 30}, {50, 50, 60, 60}})) << describe(merged);
+}
+
+}  // namespace
