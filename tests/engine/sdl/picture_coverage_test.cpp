@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/clip_boxes.h"
 #include "engine/backends/sdl/painter.h"
 #include "engine/backends/sdl/texture_cache.h"
 #include "sdl_test_support.h"
@@ -210,6 +211,22 @@ TEST_F(CoveredCopyTest, APictureDrawnByItsMapIsTheSameAsItsWholeCopy) {
         SurfacePtr byWrongMap = drawn(misMapped.get(), c.rect, c.style, c.scale, c.onWholePixels);
         EXPECT_EQ(!same(expected.get(), byWrongMap.get()), c.byMap) << c.name;
     }
+    // Drawn again only in a few boxes of the frame (a frame redrawn where it changed).
+    ClipBoxes boxes(renderer());
+    boxes.set({{20, 10, 50, 40}, {90, 60, 40, 30}});
+    painter.clipTo(&boxes);
+    auto drawnInBoxes = [&](SDL_Texture* t, const QuadStyle& style) {
+        SDL_RenderSetClipRect(renderer(), nullptr);  // the background whole
+        boxes.forgetClip();
+        return drawn(t, at, style, 1, false);
+    };
+    for (const QuadStyle& style : {QuadStyle{}, QuadStyle{.tint = {1, 1, 1, 0.5f}}}) {
+        SurfacePtr expected = drawnInBoxes(whole.get(), style);
+        SurfacePtr got = drawnInBoxes(mapped.get(), style);
+        EXPECT_TRUE(same(expected.get(), got.get())) << "clipped, tint alpha " << style.tint.a;
+    }
+    painter.clipTo(nullptr);
+    boxes.clear();
 }
 
 TEST_F(CoveredCopyTest, TheCacheMapsLargePartlyTransparentPicturesOnly) {

@@ -251,7 +251,7 @@ bool Painter::copyCoveredParts(SDL_Texture* texture, const PictureCoverage& map,
             const SDL_FRect at{float(left + kept.x - src.x) / scale.x, float(top + kept.y - src.y) / scale.y,
                                float(kept.w) / scale.x, float(kept.h) / scale.y};
             const SDL_FRect shown = forTruncation(at, scale);
-            SDL_RenderCopyF(renderer_, texture, &kept, &shown);
+            issue(shown, [&] { SDL_RenderCopyF(renderer_, texture, &kept, &shown); });
         }
     };
     if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1}) {
