@@ -120,6 +120,28 @@ TEST_F(TextureCacheTest, PngIsDecodedOnceWhateverTheShownSize) {
     EXPECT_EQ(sizeOf(a).x, 8);
 }
 
+// Held in the window's channel order, so the software renderer copies them without reordering each pixel;
+// see-through ones keep their alpha.
+TEST_F(TextureCacheTest, PicturesAreHeldInTheWindowsChannelOrder) {
+    TextureCache cache(renderer());
+    auto formatOf = [](SDL_Texture* t) {
+        Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+        SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+        return format;
+    };
+    EXPECT_EQ(formatOf(cache.get("quadrants.svg", 40, 40)), Uint32(SDL_PIXELFORMAT_RGB888));
+    SDL_Texture* lanterns = cache.get("lanterns.svg", 200, 150);
+    EXPECT_EQ(formatOf(lanterns), Uint32(SDL_PIXELFORMAT_ARGB8888));
+    // Reordered, the colours stay: the lantern's orange, the panel's blue, and nothing where it is clear.
+    SDL_SetTextureBlendMode(lanterns, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer(), lanterns, nullptr, nullptr);
+    SurfacePtr f = frame();
+    const SDL_Color orange = sdl_testing::pixelAt(f.get(), 24, 24), blue = sdl_testing::pixelAt(f.get(), 104, 78);
+    EXPECT_TRUE(sdl_testing::near(orange, SDL_Color{0xff, 0xa0, 0x20, 255}, 2)) << sdl_testing::describe(orange);
+    EXPECT_TRUE(sdl_testing::near(blue, SDL_Color{0x20, 0x40, 0xff, 255}, 2)) << sdl_testing::describe(blue);
+    EXPECT_TRUE(sdl_testing::near(sdl_testing::pixelAt(f.get(), 150, 20), kBlack, 0));
+}
+
 TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNullAndAreNotRetried) {
     TextureCache cache(renderer());
     for (const char* path : {"nothing-here.svg", "nothing-here.png", "beep.wav"}) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backends/sdl/picture_coverage.h"
+
 namespace engine {
 namespace {
 
@@ -113,6 +115,15 @@ void markOpaque(SDL_Texture* texture) {
 
 bool isOpaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
 
+void attachCoverage(SDL_Texture* texture, const PictureCoverage* coverage) {
+    if (texture) SDL_SetTextureUserData(texture, const_cast<PictureCoverage*>(coverage));
+}
+
+const PictureCoverage* coverageOf(SDL_Texture* texture) {
+    void* data = texture ? SDL_GetTextureUserData(texture) : nullptr;
+    return data && data != &opaqueMark ? static_cast<const PictureCoverage*>(data) : nullptr;
+}
+
 void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadStyle& style, bool onWholePixels) {
     if (!texture || !drawable(given) || !std::isfinite(style.rotationDegrees)) return;
     int tw = 0, th = 0;
@@ -153,6 +164,10 @@ void Painter::drawQuad(SDL_Texture* texture, const SDL_FRect& given, const QuadS
             // The crop moved the edges by whole source pixels: back onto the target's pixels.
             dst = onPixelGrid(dst, scale);
             if (!drawable(dst)) return;
+            // At its own size a mapped picture costs what shows of it, not its rectangle.
+            if (atOwnSize && !style.flipX && !style.flipY)
+                if (const PictureCoverage* map = coverageOf(texture))
+                    if (copyCoveredParts(texture, *map, src, dst, scale, style)) return;
             dst = forTruncation(dst, scale);
         }
         // Without a turn or a flip the software renderer blits straight onto the screen, with no temporary.
@@ -222,6 +237,34 @@ bool Painter::copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const
         SDL_RenderCopy(renderer_, stretched_.get(), &scaled, &to);
         SDL_RenderSetScale(renderer_, scale.x, scale.y);
     });
+    return true;
+}
+
+bool Painter::copyCoveredParts(SDL_Texture* texture, const PictureCoverage& map, const SDL_Rect& src,
+                               const SDL_FRect& dst, SDL_FPoint scale, const QuadStyle& style) {
+    // A multiplied picture darkens under its transparent pixels too.
+    if (style.blend == BlendMode::Multiply) return false;
+    const long left = std::lround(dst.x * scale.x), top = std::lround(dst.y * scale.y);
+    if (std::lround(dst.w * scale.x) != src.w || std::lround(dst.h * scale.y) != src.h) return false;
+    auto copy = [&](const std::vector<SDL_Rect>& parts) {
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect kept;
+            if (!SDL_IntersectRect(&part, &src, &kept)) continue;
+            const SDL_FRect at{float(left + kept.x - src.x) / scale.x, float(top + kept.y - src.y) / scale.y,
+                               float(kept.w) / scale.x, float(kept.h) / scale.y};
+            const SDL_FRect shown = forTruncation(at, scale);
+            issue(shown, [&] { SDL_RenderCopyF(renderer_, texture, &kept, &shown); });
+        }
+    };
+    if (style.blend == BlendMode::Alpha && style.tint == Color{1, 1, 1, 1}) {
+        // Untinted, an opaque block replaces what lies under it: copied, not blended.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copy(map.opaque());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        copy(map.mixed());
+    } else {
+        copy(map.visible());
+    }
     return true;
 }
 

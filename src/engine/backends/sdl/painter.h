@@ -24,6 +24,12 @@ bool hasOnlyOpaquePixels(const SDL_Surface* surface);
 // A texture marked opaque replaces what lies under it, so an untinted copy of it needs no blending.
 void markOpaque(SDL_Texture* texture);
 bool isOpaque(SDL_Texture* texture);
+// A picture's coverage map travels with its texture, so a copy of it at its own size draws only the parts
+// the map says show. The caller keeps the map alive as long as the texture (TextureCache holds both in one
+// entry). A texture carries a map or the opaque mark, never both.
+class PictureCoverage;
+void attachCoverage(SDL_Texture* texture, const PictureCoverage* coverage);
+const PictureCoverage* coverageOf(SDL_Texture* texture);
 
 // A soft disc of light added onto what is drawn: colour times intensity (clamped at full), radius in drawing units.
 struct Light {
@@ -77,6 +83,10 @@ private:
     SDL_FRect screenRect() const;
     // Narrows src and dst to what lies inside the drawing area; false when nothing does.
     bool cropToView(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY) const;
+    // The upright, unflipped copy of src onto dst (on the target's pixels, one pixel for one), part by part
+    // as the map says: false, and nothing drawn, when src and dst do not match pixel for pixel.
+    bool copyCoveredParts(SDL_Texture* texture, const PictureCoverage& map, const SDL_Rect& src, const SDL_FRect& dst,
+                          SDL_FPoint scale, const QuadStyle& style);
 
     template <class Draw>
     void issue(const SDL_FRect& reach, Draw draw) {

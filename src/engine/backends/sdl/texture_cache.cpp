@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/sdl/painter.h"
+#include "engine/backends/sdl/picture_coverage.h"
 #include "engine/core/assets.h"
 #include "engine/base/log.h"
 
@@ -96,15 +98,15 @@ TextureCache::Ask TextureCache::askFor(const std::string& resourcePath, int show
 SDL_Texture* TextureCache::get(const std::string& resourcePath, int shownWidth, int shownHeight) {
     if (failed_.count(resourcePath)) return nullptr;
     const Ask ask = askFor(resourcePath, shownWidth, shownHeight);
-    if (TexturePtr* cached = textures_.find(ask.key)) {
+    if (Held* cached = textures_.find(ask.key)) {
         drawnWith(resourcePath, ask.key);
-        return cached->get();
+        return cached->texture.get();
     }
     // A picture at a new size (a tween that came to rest, or crossed into another bucket): its last raster,
     // a little off size, is drawn until the new one is made on the workers.
     if (prefetchAsked_.count(ask.key) && !prefetchDone(ask.key))
         if (const auto last = drawnWith_.find(resourcePath); last != drawnWith_.end())
-            if (TexturePtr* standIn = textures_.find(last->second)) return standIn->get();
+            if (Held* standIn = textures_.find(last->second)) return standIn->texture.get();
     SDL_Texture* made = store(ask);
     if (made) drawnWith(resourcePath, ask.key);
     return made;
@@ -119,16 +121,16 @@ void TextureCache::drawnWith(const std::string& resourcePath, const std::string&
 }
 
 SDL_Texture* TextureCache::store(const Ask& ask) {
-    TexturePtr texture = load(ask);
-    if (!texture) return nullptr;
+    Held held = load(ask);
+    if (!held.texture) return nullptr;
     int tw = 0, th = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &tw, &th);
-    return textures_.insert(ask.key, std::move(texture), std::size_t(tw) * std::size_t(th) * 4).get();
+    SDL_QueryTexture(held.texture.get(), nullptr, nullptr, &tw, &th);
+    return textures_.insert(ask.key, std::move(held), std::size_t(tw) * std::size_t(th) * 4).texture.get();
 }
 
 SDL_Texture* TextureCache::held(const std::string& resourcePath, int shownWidth, int shownHeight) {
-    TexturePtr* cached = textures_.find(askFor(resourcePath, shownWidth, shownHeight).key);
-    return cached ? cached->get() : nullptr;
+    Held* cached = textures_.find(askFor(resourcePath, shownWidth, shownHeight).key);
+    return cached ? cached->texture.get() : nullptr;
 }
 
 void TextureCache::beginFrame(const DrawFrame& frame, float screenPixelsPerUnit, float worldPixelsPerUnit) {
@@ -238,15 +240,15 @@ void TextureCache::prepareTile(SvgTiles& tiles, int column, int row, bool inView
 SDL_Texture* TextureCache::tile(SvgTiles& tiles, int column, int row) {
     tiles.start();  // the tiles asked for around the view start even when those in view are all here
     const std::string key = tileKey(tiles, column, row);
-    if (TexturePtr* cached = textures_.find(key)) return cached->get();
+    if (Held* cached = textures_.find(key)) return cached->texture.get();
     SurfacePtr surface = tiles.take(column, row);
-    TexturePtr texture = toTexture(surface.get());
-    if (!texture) {
+    Held held = toTexture(surface.get());
+    if (!held.texture) {
         warnOnce("cannot rasterise a tile of " + key + ": " + SDL_GetError());
         return nullptr;
     }
     const std::size_t bytes = std::size_t(surface->w) * std::size_t(surface->h) * 4;
-    return textures_.insert(key, std::move(texture), bytes, true).get();
+    return textures_.insert(key, std::move(held), bytes, true).texture.get();
 }
 
 SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width, int height) {
@@ -259,7 +261,7 @@ SurfacePtr TextureCache::loadSurface(const std::string& resourcePath, int width,
     return surface;
 }
 
-TexturePtr TextureCache::load(const Ask& ask) {
+TextureCache::Held TextureCache::load(const Ask& ask) {
     SurfacePtr surface;
     if (auto it = prefetching_.find(ask.key); it != prefetching_.end()) {
         surface = it->second.raster.get();
@@ -273,24 +275,53 @@ TexturePtr TextureCache::load(const Ask& ask) {
         prefetchAsked_.erase(ask.key);
         surface = loadSurface(ask.resourcePath, ask.width, ask.height);
     }
-    TexturePtr texture = toTexture(surface.get());
-    if (!texture) {
+    Held held = toTexture(surface.get());
+    if (!held.texture) {
         log().warn("cannot load picture {}: {}", Assets::fullPath(ask.resourcePath), SDL_GetError());
         failed_.insert(ask.resourcePath);
     }
+    return held;
+}
+
+// Pictures decode in RGBA byte order, but the software renderer copies and blends fast only a texture whose
+// channels lie as the window's (0x00RRGGBB): any other it reorders pixel by pixel on every copy. The bytes
+// are reordered where they lie, so no second copy of a large picture is made; the surface is used up.
+TexturePtr TextureCache::inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(surface))
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
+    const bool opaque = hasOnlyOpaquePixels(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        Uint8* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, pixel += 4) std::swap(pixel[0], pixel[2]);
+    }
+    TexturePtr texture(SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
     return texture;
 }
 
 // SDL copies the pixels; the caller frees the surface right after, so one copy stays.
-TexturePtr TextureCache::toTexture(SDL_Surface* surface) {
-    TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-    if (!texture) return nullptr;
+TextureCache::Held TextureCache::toTexture(SDL_Surface* surface) {
+    Held held;
+    if (surface) held.texture = inWindowOrder(renderer_, surface);
+    SDL_Texture* texture = held.texture.get();
+    if (!texture) return held;
     ++loads_;
-    if (hasOnlyOpaquePixels(surface)) markOpaque(texture.get());
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture;
+    if (hasOnlyOpaquePixels(surface)) {
+        markOpaque(texture);
+    } else if ((held.coverage = PictureCoverage::of(surface))) {
+        attachCoverage(texture, held.coverage.get());
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return held;
+}
+
+std::vector<SDL_Rect> TextureCache::visibleParts(SDL_Texture* texture) {
+    if (const PictureCoverage* map = coverageOf(texture)) return map->visible();
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {};
+    return {SDL_Rect{0, 0, w, h}};
 }
 
 void TextureCache::clear() {

@@ -2,7 +2,8 @@
 // Pictures as renderer textures, keyed by resource path and raster size. An SVG shown at a steady size is
 // rasterised at exactly that size, so the software renderer copies it unscaled; one whose size changes from
 // frame to frame (a tween, a zoom) is rasterised at its size rounded up to a bucket, so neighbouring sizes
-// reuse one raster. A PNG is loaded once.
+// reuse one raster. A PNG is loaded once. A large picture that is partly transparent is held with its
+// coverage map (see PictureCoverage), so its copies at its own size cost what shows of it.
 #include <cstddef>
 #include <deque>
 #include <future>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/lru_cache.h"
+#include "engine/backends/sdl/picture_coverage.h"
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/svg_tiles.h"
 #include "engine/frame/draw_request.h"
@@ -81,6 +83,11 @@ public:
     // Asks for the tile (see SvgTiles::prepare) unless its texture is here or under way.
     void prepareTile(SvgTiles& tiles, int column, int row, bool inView = true);
 
+    // The parts of a picture this cache made that are not fully transparent, in the texture's pixels: the
+    // rectangles of its coverage map, else its whole rectangle; none for null. A moving picture changes
+    // only these parts of the screen.
+    static std::vector<SDL_Rect> visibleParts(SDL_Texture* texture);
+
     std::size_t bytes() const { return textures_.bytes(); }
     std::size_t count() const { return textures_.size(); }
     int loads() const { return loads_; }  // rasterisations and decodes so far
@@ -103,10 +110,17 @@ private:
     Ask askFor(const std::string& resourcePath, int shownWidth, int shownHeight) const;
     // The raster `key` is what `resourcePath` is now drawn with; the one it replaces goes after a frame without it.
     void drawnWith(const std::string& resourcePath, const std::string& key);
-    TexturePtr load(const Ask& ask);
+    // A texture and its coverage map, which lives exactly as long as the texture it is attached to.
+    struct Held {
+        std::unique_ptr<PictureCoverage> coverage;  // before the texture, so the texture goes first
+        TexturePtr texture;
+    };
+    Held load(const Ask& ask);
     // Loads the picture (or takes its finished prefetch) and keeps it.
     SDL_Texture* store(const Ask& ask);
-    TexturePtr toTexture(SDL_Surface* surface);
+    Held toTexture(SDL_Surface* surface);
+    // The surface as a texture in the window's channel order, without alpha when none of it is see-through.
+    static TexturePtr inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
     void startPrefetches();
     bool prefetchDone(const std::string& key) const;
@@ -114,7 +128,7 @@ private:
 
     SDL_Renderer* renderer_;
     int loads_ = 0;
-    LruCache<TexturePtr> textures_;
+    LruCache<Held> textures_;
     std::unordered_set<std::string> failed_;
     std::map<std::string, std::unique_ptr<SvgTiles>> tiled_;  // by the key a whole raster would have
     std::unordered_map<const SvgTiles*, std::string> tiledKey_;
