@@ -50,7 +50,9 @@ protected:
     };
     Played playBoth(int frames, double seconds) {
         Played played;
-        auto waiting = [&] { return partsRenderer->textures().preparing() || wholeRenderer->textures().preparing(); };
+        auto waiting = [&] {
+            return partsRenderer->textures().rasterisingPictures() || wholeRenderer->textures().rasterisingPictures();
+        };
         int settledFor = 0;
         for (int f = 0; f < frames; ++f) {
             play("wait " + std::to_string(seconds) + "\n");
@@ -96,6 +98,7 @@ TEST_F(PartialRedrawTest, AnimatedStagesLookTheSameDrawnWhereTheyChangedAsDrawnW
     const Case cases[] = {
         {8, 0.75f, "the boss and Tata idle, the opening dialogue types"},
         {8, 1.0f, "the same with the world drawn on the window"},
+        {9, 0.75f, "the story's lanterns rise over its picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " at render scale " << c.renderScale << ": " << c.what);

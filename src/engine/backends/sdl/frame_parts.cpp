@@ -75,6 +75,24 @@ bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
     return !landsUnscaled(r.rect, scale, size);
 }
 
+void FrameRenderer::traceVisibleParts(const DrawRequest& r, SDL_FPoint at, PixelScale window, FrameTrace& trace,
+                                      RequestTrace& t) {
+    const auto [rasterW, rasterH] = TextureCache::rasterSize(r, at.y);
+    SDL_Texture* texture = textures_->held(r.texture, rasterW, rasterH);
+    SDL_Point size{0, 0};
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y) != 0) return;
+    const std::vector<SDL_Rect> parts = TextureCache::visibleParts(texture);
+    if (parts.size() == 1 && parts[0].w == size.x && parts[0].h == size.y) return;  // its rectangle says as much
+    // Where its pixels land: on whole pixels of the layer, at its own size (see Painter::drawQuad).
+    const float left = std::round(r.rect.x * at.x), top = std::round(r.rect.y * at.y);
+    t.firstPart = uint32_t(trace.parts.size());
+    t.parts = uint32_t(parts.size());
+    for (const SDL_Rect& p : parts) {
+        const DrawRect placed{(left + float(p.x)) / at.x, (top + float(p.y)) / at.y, float(p.w) / at.x, float(p.h) / at.y};
+        trace.parts.push_back(clampTo(rectReach(placed, r.layer, window), trace.screen));
+    }
+}
+
 bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block) {
     if (!drawsInSoftware(renderer_) || SDL_GetRenderTarget(renderer_)) return false;
     SDL_Rect viewport;
@@ -138,6 +156,7 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace&
         } else {
             t.reach = clampTo(reachOf(frame, r, s, trace.screen), trace.screen);
         }
+        if (r.kind == DrawKind::Picture && !t.cutBadly) traceVisibleParts(r, r.layer == DrawLayer::World ? worldPixels : window, s, trace, t);
         if (r.kind == DrawKind::Particles) t.reach = {};  // its dots are its parts
         if (r.kind == DrawKind::Particles && r.index + r.count <= frame.dots.size()) {
             t.firstPart = uint32_t(trace.parts.size());

@@ -55,6 +55,9 @@ private:
     // The frame as FrameDamage compares it, and the blocks of window pixels its boxes must be made of (those
     // the world picture's stretch maps onto whole picture pixels); false when it cannot be drawn in parts.
     bool traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block);
+    // A picture copied unscaled that is mostly clear changes only the screen under its visible parts (see
+    // TextureCache::visibleParts): they stand for its rectangle in the damage. `at`: its layer's pixels per unit.
+    void traceVisibleParts(const DrawRequest& request, SDL_FPoint at, PixelScale window, FrameTrace& trace, RequestTrace& t);
     // A request that a clip across it would draw otherwise than whole (see RequestTrace::cutBadly).
     bool cutBadly(const DrawRequest& request, SDL_FPoint worldPixels);
     // Draws the frame again inside `boxes` only, over what the window and the world picture hold.

@@ -204,9 +204,11 @@ void TextureCache::adoptFinished() {
 }
 
 bool TextureCache::preparing() const {
-    return !toPrefetch_.empty() || !prefetching_.empty() ||
+    return rasterisingPictures() ||
            std::any_of(tiled_.begin(), tiled_.end(), [](const auto& grid) { return grid.second->anyPending(); });
 }
+
+bool TextureCache::rasterisingPictures() const { return !toPrefetch_.empty() || !prefetching_.empty(); }
 
 void TextureCache::keepTileIfMade(SvgTiles& tiles, int column, int row) {
     if (!textures_.find(tileKey(tiles, column, row)) && tiles.made(column, row)) tile(tiles, column, row);

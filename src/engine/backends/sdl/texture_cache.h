@@ -72,6 +72,9 @@ public:
     void keepTileIfMade(SvgTiles& tiles, int column, int row);
     // Pictures or tiles asked for that are not textures yet.
     bool preparing() const;
+    // Pictures (not tiles) asked for that are not textures yet: until they are, a stand-in may be drawn in
+    // their place. A tile is made when it is drawn.
+    bool rasterisingPictures() const;
     // Lets go of every picture the last frame did not draw.
     void dropUnusedByLastFrame() { textures_.dropUnusedThisRound(); }
 
