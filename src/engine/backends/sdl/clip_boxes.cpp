@@ -30,11 +30,7 @@ SDL_Rect ClipBoxes::toPixels(const SDL_FRect& reach) const {
 void ClipBoxes::clipTo(std::size_t box) {
     if (clipped_ == box) return;
     // SDL takes a clip rectangle in drawing coordinates and scales it: at a scale of one it is in pixels.
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetClipRect(renderer_, &boxes_[box]);
-    SDL_RenderSetScale(renderer_, sx, sy);
+    atPixelScale(renderer_, [&] { SDL_RenderSetClipRect(renderer_, &boxes_[box]); });
     clipped_ = box;
 }
 

@@ -8,6 +8,16 @@
 
 namespace engine {
 
+// `draw` with the renderer at a scale of one, so that its rectangles are in the target's own pixels.
+template <class Draw>
+void atPixelScale(SDL_Renderer* renderer, Draw draw) {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    SDL_RenderSetScale(renderer, 1, 1);
+    draw();
+    SDL_RenderSetScale(renderer, sx, sy);
+}
+
 class ClipBoxes {
 public:
     explicit ClipBoxes(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -37,16 +37,6 @@ bool landsUnscaled(const DrawRect& rect, SDL_FPoint scale, SDL_Point size) {
     return axis(rect.x, rect.w, scale.x, size.x) && axis(rect.y, rect.h, scale.y, size.y);
 }
 
-// A pass with the renderer at a scale of one: `pixels` are the target's own.
-template <class Draw>
-void atPixelScale(SDL_Renderer* renderer, Draw draw) {
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer, &sx, &sy);
-    SDL_RenderSetScale(renderer, 1, 1);
-    draw();
-    SDL_RenderSetScale(renderer, sx, sy);
-}
-
 }  // namespace
 
 bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
@@ -93,7 +83,7 @@ void FrameRenderer::traceVisibleParts(const DrawRequest& r, SDL_FPoint at, Pixel
     }
 }
 
-bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block) {
+bool FrameRenderer::traceOf(const DrawFrame& frame, float pictureScale, FrameTrace& trace, SDL_Point& block) {
     if (!drawsInSoftware(renderer_) || SDL_GetRenderTarget(renderer_)) return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
@@ -106,8 +96,7 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace&
     if (pixels.x <= 0 || pixels.y <= 0) return false;
     SDL_FPoint worldPixels = window;
     block = {1, 1};
-    if (ownPicture) {
-        const float pictureScale = worldPictureOf(frame).pictureScale;
+    if (pictureScale > 0) {
         const SDL_Point size{std::max(1, int(std::lround(screen_.x * pictureScale))), std::max(1, int(std::lround(screen_.y * pictureScale)))};
         SDL_ScaleMode mode = SDL_ScaleModeLinear;
         if (!worldPictureDrawn_ || !worldPicture_ || size.x != worldPictureSize_.x || size.y != worldPictureSize_.y ||
@@ -178,14 +167,7 @@ void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     };
     auto drawUpTo = [&](auto stop) {
-        for (; i < count && !stop(frame.requests[i]); ++i) {
-            const DrawRequest& r = frame.requests[i];
-            if (hidden_[i]) {
-                if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
-                continue;
-            }
-            drawRequest(frame, r);
-        }
+        for (; i < count && !stop(frame.requests[i]); ++i) drawOrKeepAsked(frame, i);
     };
     painter_.clipTo(&clip_);
     text_.clipTo(&clip_);
@@ -204,8 +186,7 @@ void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect
         worldScale_ = float(worldPictureSize_.y) / screen_.y;
         fillBlack(inPicture);
         clip_.set(inPicture);
-        // The colour grade right after the world is worked out in the world's picture.
-        drawUpTo([](const DrawRequest& r) { return r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade; });
+        drawUpTo(endsWorldPicture);
         clip_.clear();
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);

@@ -115,7 +115,7 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
         worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
     FrameTrace trace;
     SDL_Point block{1, 1};
-    if (inParts && traceOf(frame, ownPicture && worldShown, trace, block)) {
+    if (inParts && traceOf(frame, ownPicture && worldShown ? pictureScale : 0, trace, block)) {
         if (std::optional<std::vector<PixelBox>> boxes = damage_.compare(std::move(trace), block)) {
             Drawn drawn{false, {}};
             for (const PixelBox& b : *boxes) drawn.boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
@@ -135,21 +135,26 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
     worldPictureDrawn_ = inWorldPicture;
     if (!inWorldPicture) worldScale_ = windowScale_;
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
-        const DrawRequest& r = frame.requests[i];
-        // The colour grade right after the world shades only the world: it is worked out in the world's picture.
-        if (inWorldPicture && r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade) {
+        if (inWorldPicture && endsWorldPicture(frame.requests[i])) {
             endWorldPicture();
             inWorldPicture = false;
         }
-        if (hidden_[i]) {
-            // Its tiles stay asked for, so they are here when what hides them goes.
-            if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
-            continue;
-        }
-        drawRequest(frame, r);
+        drawOrKeepAsked(frame, i);
     }
     if (inWorldPicture) endWorldPicture();
     return {};
+}
+
+bool FrameRenderer::endsWorldPicture(const DrawRequest& r) {
+    // The colour grade right after the world shades only the world: it is worked out in the world's picture.
+    return r.layer == DrawLayer::Screen && r.kind != DrawKind::ColorGrade;
+}
+
+void FrameRenderer::drawOrKeepAsked(const DrawFrame& frame, std::size_t i) {
+    const DrawRequest& r = frame.requests[i];
+    if (!hidden_[i]) return drawRequest(frame, r);
+    // Its tiles stay asked for, so they are here when what hides them goes.
+    if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
 }
 
 void FrameRenderer::drawRequest(const DrawFrame& frame, const DrawRequest& r) {

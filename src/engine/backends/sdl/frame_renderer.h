@@ -52,9 +52,14 @@ public:
 private:
     Drawn drawFrame(const DrawFrame& frame, bool inParts);
     void drawRequest(const DrawFrame& frame, const DrawRequest& request);
+    // Request i drawn, or when hidden under a cover only its tiles asked for.
+    void drawOrKeepAsked(const DrawFrame& frame, std::size_t i);
+    // The first request drawn on the window after the world's own picture.
+    static bool endsWorldPicture(const DrawRequest& request);
     // The frame as FrameDamage compares it, and the blocks of window pixels its boxes must be made of (those
     // the world picture's stretch maps onto whole picture pixels); false when it cannot be drawn in parts.
-    bool traceOf(const DrawFrame& frame, bool ownPicture, FrameTrace& trace, SDL_Point& block);
+    // `pictureScale`: the world picture's size against the drawing area's, 0 when the world has none.
+    bool traceOf(const DrawFrame& frame, float pictureScale, FrameTrace& trace, SDL_Point& block);
     // A picture copied unscaled that is mostly clear changes only the screen under its visible parts (see
     // TextureCache::visibleParts): they stand for its rectangle in the damage. `at`: its layer's pixels per unit.
     void traceVisibleParts(const DrawRequest& request, SDL_FPoint at, PixelScale window, FrameTrace& trace, RequestTrace& t);

@@ -232,11 +232,7 @@ bool Painter::copyScaledBlended(SDL_Texture* texture, const SDL_Rect& src, const
     SDL_SetTextureBlendMode(stretched_.get(), blend);
     SDL_SetTextureColorMod(stretched_.get(), r, g, b);
     SDL_SetTextureAlphaMod(stretched_.get(), a);
-    issue(dst, [&] {
-        SDL_RenderSetScale(renderer_, 1, 1);
-        SDL_RenderCopy(renderer_, stretched_.get(), &scaled, &to);
-        SDL_RenderSetScale(renderer_, scale.x, scale.y);
-    });
+    issue(dst, [&] { atPixelScale(renderer_, [&] { SDL_RenderCopy(renderer_, stretched_.get(), &scaled, &to); }); });
     return true;
 }
 

@@ -72,18 +72,16 @@ void TextureCache::countSteadyFrames() {
     auto same = [](const std::vector<SDL_Point>& a, const std::vector<SDL_Point>& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](SDL_Point p, SDL_Point q) { return p.x == q.x && p.y == q.y; });
     };
-    std::unordered_map<std::string, int> steady;
+    std::erase_if(steadyFor_, [this](const auto& entry) { return !askedThisFrame_.count(entry.first); });
     for (const auto& [path, sizes] : askedThisFrame_) {
-        const auto last = askedLastFrame_.find(path);
-        const auto before = steadyFor_.find(path);
         // A picture new to the screen has nothing to settle from; one shown once more or less often (another of
-        // it came or went) has not changed size.
-        const int kept = before != steadyFor_.end() ? before->second + 1 : kSettleFrames;
-        int frames = kSettleFrames;
-        if (last != askedLastFrame_.end()) frames = same(last->second, sizes) || last->second.size() != sizes.size() ? kept : 0;
-        steady.emplace(path, frames);
+        // it came or went) has not changed size. Past kSettleFrames the count says nothing more.
+        const auto [frames, fresh] = steadyFor_.try_emplace(path, kSettleFrames);
+        const auto last = askedLastFrame_.find(path);
+        if (last == askedLastFrame_.end()) frames->second = kSettleFrames;
+        else if (!same(last->second, sizes) && last->second.size() == sizes.size()) frames->second = 0;
+        else if (!fresh) frames->second = std::min(frames->second + 1, kSettleFrames);
     }
-    steadyFor_ = std::move(steady);
 }
 
 bool TextureCache::settling() const {
