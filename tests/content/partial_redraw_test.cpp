@@ -99,6 +99,8 @@ TEST_F(PartialRedrawTest, AnimatedStagesLookTheSameDrawnWhereTheyChangedAsDrawnW
         {8, 0.75f, "the boss and Tata idle, the opening dialogue types"},
         {8, 1.0f, "the same with the world drawn on the window"},
         {9, 0.75f, "the story's lanterns rise over its picture"},
+        {3, 1.0f, "rain falls over the graded, lit street"},
+        {3, 0.75f, "the same with the world stretched"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << " at render scale " << c.renderScale << ": " << c.what);

@@ -63,7 +63,7 @@ TEST(FrameDamageTest, DamageIsWhereChangedRequestsWereAndAreOnWholeBlocks) {
         {"a scaled copy the damage meets is held whole",
          frameOf({request(2, {10, 10, 30, 30}), request(5, {25, 0, 60, 50}, true)}),
          frameOf({request(3, {10, 10, 30, 30}), request(5, {25, 0, 60, 50}, true)}), {1, 1},
-         std::vector<PixelBox>{{10, 0, 60, 50}}},
+         std::vector<PixelBox>{{25, 0, 60, 50}, {10, 10, 25, 30}}},
         {"a scaled copy the damage misses stays out",
          frameOf({request(2, {10, 10, 30, 30}), request(5, {200, 0, 260, 50}, true)}),
          frameOf({request(3, {10, 10, 30, 30}), request(5, {200, 0, 260, 50}, true)}), {1, 1},
@@ -108,9 +108,51 @@ TEST(FrameDamageTest, ARequestThatStartsOrStopsBeingHiddenDamagesTheWholeWindow)
     EXPECT_FALSE(damage.compare(frameOf({hidden}), {1, 1})) << "after forget() the next frame is drawn whole";
 }
 
-TEST(FrameDamageTest, TouchingBoxesMergeIntoTheBoxAroundThem) {
-    const auto merged = mergeBoxes({{0, 0, 10, 10}, {10, 0, 20, 10}, {50, 50, 60, 60}, {15, 5, 30, 30}});
-    EXPECT_TRUE(sameBoxes(merged, {{0, 0, 30, 30}, {50, 50, 60, 60}})) << describe(merged);
+TEST(FrameDamageTest, MergedBoxesCoverJustWhatTheBoxesCoverWithoutOverlapping) {
+    struct Case {
+        const char* what;
+        std::vector<PixelBox> boxes, held;
+        std::size_t count;  // the boxes expected, 0: any number
+    };
+    const Case cases[] = {
+        {"neighbours in a row become one box", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {}, 1},
+        {"a drop's place in two frames becomes one box", {{100, 100, 108, 122}, {101, 114, 109, 136}}, {}, 1},
+        {"a large box does not swallow the small ones at its edge",
+         {{0, 0, 200, 100}, {195, 20, 205, 40}, {203, 30, 213, 50}, {211, 45, 221, 65}, {50, 95, 60, 115}}, {}, 0},
+        {"overlapping boxes far from square", {{0, 0, 20, 10}, {15, 5, 30, 30}, {50, 50, 60, 60}}, {}, 0},
+        {"a copy held whole stays whole in one box", {{0, 0, 30, 30}, {40, 40, 45, 45}}, {{20, 20, 50, 50}, {45, 45, 60, 55}}, 0},
+    };
+    constexpr int kSide = 300;
+    for (const Case& c : cases) {
+        const std::vector<PixelBox> merged = mergeBoxes(c.boxes, c.held);
+        std::vector<int> coveredBy(kSide * kSide, 0);
+        std::vector<bool> wanted(kSide * kSide, false);
+        for (const PixelBox& b : merged)
+            for (int y = b.top; y < b.bottom; ++y)
+                for (int x = b.left; x < b.right; ++x) ++coveredBy[y * kSide + x];
+        for (const auto* list : {&c.boxes, &c.held})
+            for (const PixelBox& b : *list)
+                for (int y = b.top; y < b.bottom; ++y)
+                    for (int x = b.left; x < b.right; ++x) wanted[y * kSide + x] = true;
+        long twice = 0, missed = 0, extra = 0;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            twice += coveredBy[i] > 1;
+            missed += wanted[i] && coveredBy[i] == 0;
+            extra += !wanted[i] && coveredBy[i] > 0;
+        }
+        EXPECT_EQ(twice, 0) << c.what << ": pixels in two boxes would be drawn twice: " << describe(merged);
+        EXPECT_EQ(missed, 0) << c.what << ": " << describe(merged);
+        if (c.count > 0) {
+            EXPECT_EQ(merged.size(), c.count) << c.what << ": " << describe(merged);
+        }
+        if (c.held.empty()) {
+            // What a joined box adds stays small against what the boxes cover.
+            EXPECT_LE(extra, 64) << c.what << ": " << describe(merged);
+        }
+        for (const PixelBox& h : c.held)
+            EXPECT_TRUE(std::any_of(merged.begin(), merged.end(), [&](const PixelBox& b) { return b.contains(h); }))
+                << c.what << ": a held box is cut: " << describe(merged);
+    }
 }
 
 }  // namespace

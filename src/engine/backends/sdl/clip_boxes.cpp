@@ -7,6 +7,7 @@ namespace engine {
 
 void ClipBoxes::set(std::vector<SDL_Rect> boxes) {
     boxes_ = std::move(boxes);
+    if (boxes_.size() > kFiledFrom) grid_.build(boxes_);
     active_ = true;
     clipped_ = boxes_.size();
 }

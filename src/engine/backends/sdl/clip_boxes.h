@@ -4,6 +4,7 @@
 // at all when it meets none.
 #include <vector>
 
+#include "engine/backends/sdl/box_grid.h"
 #include "engine/backends/sdl/sdl_handles.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ public:
     void each(const SDL_FRect& reach, Draw draw) {
         if (!active_) return draw();
         const SDL_Rect pixels = toPixels(reach);
+        if (boxes_.size() > kFiledFrom) return grid_.meeting(pixels, [&](std::size_t i) {
+            clipTo(i);
+            draw();
+        });
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             if (!SDL_HasIntersection(&pixels, &boxes_[i])) continue;
             clipTo(i);
@@ -51,11 +56,14 @@ public:
     }
 
 private:
+    // Past this many boxes a call finds those it meets through a grid (a frame of rain has hundreds).
+    static constexpr std::size_t kFiledFrom = 16;
     SDL_Rect toPixels(const SDL_FRect& reach) const;
     void clipTo(std::size_t box);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Rect> boxes_;
+    BoxGrid grid_;
     bool active_ = false;
     std::size_t clipped_ = 0;  // the box the renderer is clipped to, boxes_.size() for none
 };

@@ -110,6 +110,16 @@ struct Shade {
     float grey, kept, r, g, b;
 };
 
+}  // namespace
+
+Color gradedColor(const GradeTerms& terms, Color color, float keep) {
+    const Shade shade(terms);
+    auto channel = [&](float c, float factor) { return std::min(255.0f, (c * 255 * shade.kept + shade.grey) * factor * keep * 255) / 255; };
+    return {channel(color.r, shade.r), channel(color.g, shade.g), channel(color.b, shade.b), color.a};
+}
+
+namespace {
+
 // `keep`: the vignette's weight of each pixel, 255 for all when null.
 WIDER_WHERE_AVAILABLE void shadeRow(const Shade& shade, Uint32* row, std::size_t count, const Uint8* keep) {
     if (keep)

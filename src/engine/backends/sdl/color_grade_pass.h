@@ -25,6 +25,8 @@ struct GradeTerms {
 GradeTerms gradeTerms(const ColorGrade& grade);
 // How much of the colour the vignette keeps at pixel (x, y) of a width x height picture, 0..1.
 float vignetteKeep(int x, int y, int width, int height, float vignette);
+// A colour (0..1) as the pass grades a pixel of it where the vignette keeps `keep`; alpha is kept.
+Color gradedColor(const GradeTerms& terms, Color color, float keep);
 
 // SDL's software renderer: its pictures are in memory, and reading them costs a copy.
 bool drawsInSoftware(SDL_Renderer* renderer);

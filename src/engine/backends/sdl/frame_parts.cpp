@@ -39,7 +39,7 @@ bool landsUnscaled(const DrawRect& rect, SDL_FPoint scale, SDL_Point size) {
 
 }  // namespace
 
-bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
+bool FrameRenderer::cutBadly(const DrawFrame& frame, const DrawRequest& r, SDL_FPoint worldPixels) {
     const SDL_FPoint scale = r.layer == DrawLayer::World ? worldPixels : renderScale(renderer_);
     switch (r.kind) {
         case DrawKind::Fill:
@@ -47,7 +47,10 @@ bool FrameRenderer::cutBadly(const DrawRequest& r, SDL_FPoint worldPixels) {
         case DrawKind::Light: return !Painter::lightUnscaled(r.rect.w, scale.y);
         // Its runs land on whole pixels at their own size (see TextRenderer::draw).
         case DrawKind::Text: return false;
-        case DrawKind::Particles: return true;
+        case DrawKind::Particles:
+            for (uint32_t d = r.index; d < r.index + r.count && d < frame.dots.size(); ++d)
+                if (!Painter::dotUnscaled(frame.dots[d].radius, scale.y)) return true;
+            return false;
         case DrawKind::Picture:
         case DrawKind::TiledPicture: break;
     }
@@ -109,9 +112,12 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, float pictureScale, FrameTra
             pixels.x % block.x != 0 || pixels.y % block.y != 0)
             return false;
         worldPixels = {float(size.x) / screen_.x, float(size.y) / screen_.y};
+        // Frames drawn in parts put the world back from its stretched copy once there is one.
+        if (keepsShownWorld() && !shownWorldDrawn_) return false;
     }
     trace.key = {frame.scene, frame.screen.x, frame.screen.y, frame.renderScale, window.x, window.y, frame.hasWorld};
     trace.requests.resize(frame.requests.size());
+    bool worldEnded = false;
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
         const DrawRequest& r = frame.requests[i];
         RequestTrace& t = trace.requests[i];
@@ -120,7 +126,10 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, float pictureScale, FrameTra
             t.fingerprint = requestSignature(frame, r);
             continue;
         }
-        t.cutBadly = cutBadly(r, worldPixels);
+        // Rain over the grade is drawn on the window, at its scale.
+        t.cutBadly = cutBadly(frame, r, overGrade_[i] ? window : worldPixels);
+        worldEnded = worldEnded || endsWorldPicture(r);
+        t.overPicture = pictureScale > 0 && (worldEnded || overGrade_[i]);
         FrameSignature print;
         if (isPicture(r) && !t.cutBadly) {
             // Copied unscaled onto whole pixels: it looks the same wherever its rectangle rounds to the same
@@ -151,10 +160,42 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, float pictureScale, FrameTra
             t.firstPart = uint32_t(trace.parts.size());
             t.parts = r.count;
             for (uint32_t d = r.index; d < r.index + r.count; ++d)
-                trace.parts.push_back(clampTo(dotReach(frame.dots[d], r.layer, s), trace.screen));
+                trace.parts.push_back(clampTo(dotReach(frame.dots[d], overGrade_[i] ? DrawLayer::Screen : r.layer, s), trace.screen));
         }
     }
+    hideDotsUnderOpaqueParts(frame, window, trace);
     return true;
+}
+
+void FrameRenderer::hideDotsUnderOpaqueParts(const DrawFrame& frame, SDL_FPoint window, FrameTrace& trace) {
+    struct Opaque {
+        std::size_t at;
+        PixelBox box;
+    };
+    std::vector<Opaque> opaque;
+    for (std::size_t i = 0; i < frame.requests.size(); ++i) {
+        const DrawRequest& r = frame.requests[i];
+        const RequestTrace& t = trace.requests[i];
+        if (r.kind != DrawKind::Picture || r.layer != DrawLayer::Screen || t.hidden || t.cutBadly || r.texture.empty() ||
+            r.style.tint.a < 1 || r.style.blend != BlendMode::Alpha)
+            continue;
+        const auto [rasterW, rasterH] = TextureCache::rasterSize(r, window.y);
+        // Copied unscaled onto whole pixels (see traceVisibleParts).
+        const int left = int(std::round(r.rect.x * window.x)), top = int(std::round(r.rect.y * window.y));
+        for (const SDL_Rect& p : TextureCache::opaqueParts(textures_->held(r.texture, rasterW, rasterH)))
+            opaque.push_back({i, {left + p.x, top + p.y, left + p.x + p.w, top + p.y + p.h}});
+    }
+    if (opaque.empty()) return;
+    for (std::size_t i = 0; i < frame.requests.size(); ++i) {
+        const RequestTrace& t = trace.requests[i];
+        if (frame.requests[i].kind != DrawKind::Particles || t.hidden) continue;
+        for (uint32_t p = t.firstPart; p < t.firstPart + t.parts; ++p)
+            for (const Opaque& o : opaque)
+                if (o.at > i && o.box.contains(trace.parts[p])) {
+                    trace.parts[p] = {};
+                    break;
+                }
+    }
 }
 
 void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect>& boxes, bool ownPicture) {
@@ -181,22 +222,38 @@ void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect
             const int right = (b.x + b.w) * worldPictureSize_.x / window.x, bottom = (b.y + b.h) * worldPictureSize_.y / window.y;
             inPicture.push_back({left, top, right - left, bottom - top});
         }
-        SDL_SetRenderTarget(renderer_, worldPicture_.get());
-        SDL_RenderSetScale(renderer_, float(worldPictureSize_.x) / screen_.x, float(worldPictureSize_.y) / screen_.y);
+        targetWorldPicture();
         worldScale_ = float(worldPictureSize_.y) / screen_.y;
-        fillBlack(inPicture);
-        clip_.set(inPicture);
+        // Where only what lies over it changed, the world's picture holds this frame's world already: its
+        // requests only keep their pictures asked for.
+        if (damage_.onlyOverPicture()) {
+            clip_.set({});
+        } else {
+            fillBlack(inPicture);
+            clip_.set(inPicture);
+        }
         drawUpTo(endsWorldPicture);
         clip_.clear();
-        SDL_SetRenderTarget(renderer_, nullptr);
         SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
-        atPixelScale(renderer_, [&] {
-            for (std::size_t b = 0; b < boxes.size(); ++b) SDL_RenderCopy(renderer_, worldPicture_.get(), &inPicture[b], &boxes[b]);
-        });
+        if (shownWorldDrawn_) {
+            if (!damage_.onlyOverPicture()) stretchIntoShownWorld(&boxes, &inPicture);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetTextureBlendMode(shownWorld_.get(), SDL_BLENDMODE_NONE);
+            atPixelScale(renderer_, [&] {
+                for (const SDL_Rect& b : boxes) SDL_RenderCopy(renderer_, shownWorld_.get(), &b, &b);
+            });
+        } else {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            atPixelScale(renderer_, [&] {
+                for (std::size_t b = 0; b < boxes.size(); ++b) SDL_RenderCopy(renderer_, worldPicture_.get(), &inPicture[b], &boxes[b]);
+            });
+        }
+        clip_.set(boxes);
+        drawOverGrade(frame);
     } else {
         fillBlack(boxes);
+        clip_.set(boxes);
     }
-    clip_.set(boxes);
     drawUpTo([](const DrawRequest&) { return false; });
     clip_.clear();
     painter_.clipTo(nullptr);

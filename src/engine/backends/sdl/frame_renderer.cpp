@@ -98,6 +98,8 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
         opening_.reset();
         openingScene_ = nullptr;
         lastPlace_.clear();
+        shownWorld_.reset();
+        shownWorldDrawn_ = false;
         drawnScene_ = frame.scene;
     }
     screen_ = frame.screen;
@@ -107,21 +109,24 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
     const bool ownPicture = pictureScale > 0;
     worldScale_ = worldScale;  // what beginWorldPicture will set, for rasterising the world's pictures
     textures_->beginFrame(frame, windowScale_, worldScale_);
-    const SDL_FPoint windowPixels = renderScale(renderer_);
-    hidden_ = hiddenUnderCovers(frame, windowPixels.x, windowPixels.y, [this](const DrawRequest& r) { return isCover(r); });
+    windowPixelScale_ = renderScale(renderer_);
+    SDL_RenderGetViewport(renderer_, &windowViewport_);
+    hidden_ = hiddenUnderCovers(frame, windowPixelScale_.x, windowPixelScale_.y, [this](const DrawRequest& r) { return isCover(r); });
     // A world wholly hidden is not drawn at all: the cleared window is what its cleared picture would show.
     bool worldShown = false;
     for (std::size_t i = 0; i < frame.requests.size() && !worldShown; ++i)
         worldShown = frame.requests[i].layer == DrawLayer::World && !hidden_[i];
+    const bool worldInPicture = ownPicture && worldShown;
+    placeOverGrade(frame);
     FrameTrace trace;
     SDL_Point block{1, 1};
-    if (inParts && traceOf(frame, ownPicture && worldShown ? pictureScale : 0, trace, block)) {
+    if (inParts && traceOf(frame, worldInPicture ? pictureScale : 0, trace, block)) {
         if (std::optional<std::vector<PixelBox>> boxes = damage_.compare(std::move(trace), block)) {
             Drawn drawn{false, {}};
             for (const PixelBox& b : *boxes) drawn.boxes.push_back({b.left, b.top, b.right - b.left, b.bottom - b.top});
             // With no box, nothing is drawn, but the pictures are still asked for: tiles a frame does not ask
             // for go. A frame that changed nothing leaves the screen standing still (see prepareOpening).
-            drawBoxes(frame, drawn.boxes, ownPicture && worldShown);
+            drawBoxes(frame, drawn.boxes, worldInPicture);
             drewSincePrepare_ = drewSincePrepare_ || !drawn.boxes.empty();
             return drawn;
         }
@@ -131,17 +136,21 @@ FrameRenderer::Drawn FrameRenderer::drawFrame(const DrawFrame& frame, bool inPar
     drewSincePrepare_ = true;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    bool inWorldPicture = ownPicture && worldShown && beginWorldPicture(pictureScale);
+    bool inWorldPicture = worldInPicture && beginWorldPicture(pictureScale);
     worldPictureDrawn_ = inWorldPicture;
     if (!inWorldPicture) worldScale_ = windowScale_;
     for (std::size_t i = 0; i < frame.requests.size(); ++i) {
         if (inWorldPicture && endsWorldPicture(frame.requests[i])) {
             endWorldPicture();
             inWorldPicture = false;
+            drawOverGrade(frame);
         }
         drawOrKeepAsked(frame, i);
     }
-    if (inWorldPicture) endWorldPicture();
+    if (inWorldPicture) {
+        endWorldPicture();
+        drawOverGrade(frame);
+    }
     return {};
 }
 
@@ -152,7 +161,14 @@ bool FrameRenderer::endsWorldPicture(const DrawRequest& r) {
 
 void FrameRenderer::drawOrKeepAsked(const DrawFrame& frame, std::size_t i) {
     const DrawRequest& r = frame.requests[i];
-    if (!hidden_[i]) return drawRequest(frame, r);
+    if (overGrade_[i]) return;
+    if (!hidden_[i]) {
+        drawRequest(frame, r);
+        // Drawn on the window, the grade is followed by what falls over it; in the world's picture, that
+        // comes once the picture is laid over the window.
+        if (i == gradeAt_ && SDL_GetRenderTarget(renderer_) != worldPicture_.get()) drawOverGrade(frame);
+        return;
+    }
     // Its tiles stay asked for, so they are here when what hides them goes.
     if (r.kind == DrawKind::TiledPicture) drawPicture(r, true, false);
 }
@@ -304,19 +320,58 @@ bool FrameRenderer::beginWorldPicture(float scale) {
             return false;
         }
     }
-    if (SDL_SetRenderTarget(renderer_, worldPicture_.get()) != 0) return false;
-    SDL_RenderSetScale(renderer_, float(size.x) / screen_.x, float(size.y) / screen_.y);
+    if (!targetWorldPicture()) return false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     return true;
 }
 
+bool FrameRenderer::targetWorldPicture() {
+    if (SDL_SetRenderTarget(renderer_, worldPicture_.get()) != 0) return false;
+    SDL_RenderSetScale(renderer_, float(worldPictureSize_.x) / screen_.x, float(worldPictureSize_.y) / screen_.y);
+    return true;
+}
+
 void FrameRenderer::endWorldPicture() {
+    SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
+    shownWorldDrawn_ = keepsShownWorld() && stretchIntoShownWorld(nullptr, nullptr);
+    if (!shownWorldDrawn_) shownWorld_.reset();
     // Back on the window, whose logical scaling SDL restores.
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (shownWorldDrawn_) {
+        SDL_SetTextureBlendMode(shownWorld_.get(), SDL_BLENDMODE_NONE);
+        return atPixelScale(renderer_, [&] { SDL_RenderCopy(renderer_, shownWorld_.get(), nullptr, nullptr); });
+    }
     const SDL_FRect whole{0, 0, screen_.x, screen_.y};
-    SDL_SetTextureBlendMode(worldPicture_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, worldPicture_.get(), nullptr, &whole);
+}
+
+SDL_Point FrameRenderer::windowPixels() const {
+    return {int(std::lround(screen_.x * windowPixelScale_.x)), int(std::lround(screen_.y * windowPixelScale_.y))};
+}
+
+bool FrameRenderer::keepsShownWorld() const {
+    if (gradeAt_ == kNoGrade || !drawsInSoftware(renderer_)) return false;
+    const SDL_Rect& viewport = windowViewport_;
+    const SDL_FPoint scale = windowPixelScale_;
+    const SDL_Point window = windowPixels();
+    // Laid over unscaled, it must land on the very pixels the stretch would have.
+    return viewport.x == 0 && viewport.y == 0 && int(screen_.x * scale.x) == window.x && int(screen_.y * scale.y) == window.y &&
+           !(window.x == worldPictureSize_.x && window.y == worldPictureSize_.y);
+}
+
+bool FrameRenderer::stretchIntoShownWorld(const std::vector<SDL_Rect>* boxes, const std::vector<SDL_Rect>* inPicture) {
+    const SDL_Point size = windowPixels();
+    if (!shownWorld_ || shownWorldSize_.x != size.x || shownWorldSize_.y != size.y) {
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        SDL_QueryTexture(worldPicture_.get(), &format, nullptr, nullptr, nullptr);
+        shownWorld_.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        shownWorldSize_ = size;
+    }
+    if (!shownWorld_ || SDL_SetRenderTarget(renderer_, shownWorld_.get()) != 0) return false;
+    if (!boxes) return SDL_RenderCopy(renderer_, worldPicture_.get(), nullptr, nullptr) == 0;
+    for (std::size_t b = 0; b < boxes->size(); ++b) SDL_RenderCopy(renderer_, worldPicture_.get(), &(*inPicture)[b], &(*boxes)[b]);
+    return true;
 }
 
 }  // namespace engine

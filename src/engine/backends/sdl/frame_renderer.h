@@ -63,10 +63,20 @@ private:
     // A picture copied unscaled that is mostly clear changes only the screen under its visible parts (see
     // TextureCache::visibleParts): they stand for its rectangle in the damage. `at`: its layer's pixels per unit.
     void traceVisibleParts(const DrawRequest& request, SDL_FPoint at, PixelScale window, FrameTrace& trace, RequestTrace& t);
+    // A dot wholly under the opaque pixels of a later picture copied unscaled on the screen cannot be seen:
+    // where it moves there damages nothing (a rain behind the dialogue box).
+    void hideDotsUnderOpaqueParts(const DrawFrame& frame, SDL_FPoint window, FrameTrace& trace);
     // A request that a clip across it would draw otherwise than whole (see RequestTrace::cutBadly).
-    bool cutBadly(const DrawRequest& request, SDL_FPoint worldPixels);
+    bool cutBadly(const DrawFrame& frame, const DrawRequest& request, SDL_FPoint worldPixels);
     // Draws the frame again inside `boxes` only, over what the window and the world picture hold.
     void drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect>& boxes, bool ownPicture);
+    // Particles that fall right under the world's lights and grade (rain) are drawn over the graded world
+    // instead, each dot in the colour the lights and the grade give the pixel at its centre. The grade is
+    // affine in a pixel's colour, so a dot blended over the graded world looks as the graded blend did, to
+    // within the change of light and vignette across the dot; and the world's picture then stays as it
+    // is while only the rain moves. placeOverGrade finds them (overGrade_, gradeAt_).
+    void placeOverGrade(const DrawFrame& frame);
+    void drawOverGrade(const DrawFrame& frame);
     // `shown` false: a hidden tiled picture only keeps its tiles asked for.
     void drawPicture(const DrawRequest& request, bool tileable, bool shown);
     // An upright picture held in tiles: the tiles in view are drawn, those the view moves towards are prepared.
@@ -88,7 +98,16 @@ private:
     // Starts drawing the world into a picture of its own, `scale` times the drawing area's size; false if
     // none can be made. The end lays it over the window.
     bool beginWorldPicture(float scale);
+    // The world picture drawn on, at its scale.
+    bool targetWorldPicture();
     void endWorldPicture();
+    // The frame's drawing area in window pixels.
+    SDL_Point windowPixels() const;
+    // Whether the world's picture is kept as laid over the window (see shownWorld_).
+    bool keepsShownWorld() const;
+    // Stretches the world's picture into shownWorld_, whole or only `boxes` (window pixels; `inPicture`:
+    // the same in its own pixels), leaving the renderer on it; false when that cannot be done.
+    bool stretchIntoShownWorld(const std::vector<SDL_Rect>* boxes, const std::vector<SDL_Rect>* inPicture);
 
     SDL_Renderer* renderer_;
     const void* drawnScene_ = nullptr;  // whose pictures the cache holds
@@ -102,11 +121,23 @@ private:
     TexturePtr white_;
     Vec2 screen_;
     float windowScale_ = 1, worldScale_ = 1;  // pixels per drawing unit of the screen and world requests
+    SDL_FPoint windowPixelScale_{1, 1};      // the window's pixels per drawing unit along each axis
+    SDL_Rect windowViewport_{0, 0, 0, 0};
     std::vector<bool> hidden_;  // the frame's requests under a later opaque picture
     std::vector<Light> lightsBeforeGrade_;
     TexturePtr worldPicture_;
     SDL_Point worldPictureSize_{0, 0};
     bool worldPictureDrawn_ = false;  // the world picture holds the last frame's world
+    // The world's picture as laid over the window, where it is stretched and rain falls over it: each frame
+    // puts back the drops' boxes from it with plain copies instead of stretching them again.
+    TexturePtr shownWorld_;
+    SDL_Point shownWorldSize_{0, 0};
+    bool shownWorldDrawn_ = false;  // it holds the last frame's world
+    static constexpr std::size_t kNoGrade = SIZE_MAX;
+    std::vector<bool> overGrade_;  // the frame's particle requests drawn over the grade
+    std::size_t gradeAt_ = kNoGrade;  // the grade they fall over
+    std::vector<Light> underLights_;  // the lights and additive fills between them and the grade
+    Color underAdded_{0, 0, 0, 0};
     FrameDamage damage_;
     ClipBoxes clip_;
 };

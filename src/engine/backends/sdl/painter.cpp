@@ -388,17 +388,31 @@ SDL_Texture* Painter::discOfSide(int side) {
     return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
 }
 
+int Painter::dotSide(float radius, float pixelsPerUnit) { return std::max(1, int(std::lround(2 * radius * pixelsPerUnit))); }
+
+SDL_Texture* Painter::dotOfSide(int side) {
+    if (auto it = dots_.find(side); it != dots_.end()) return it->second.get();
+    if (dots_.size() >= kDiscSizesKept) dots_.clear();
+    // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
+    TexturePtr dot = whiteWithAlpha(renderer_, side, radialAlpha(side, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); }));
+    return dot ? (dots_[side] = std::move(dot)).get() : nullptr;
+}
+
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
     if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
-    if (!dot_) {
-        // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
-        constexpr int kSide = 64;
-        dot_ = whiteWithAlpha(renderer_, kSide, radialAlpha(kSide, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); }));
-        if (!dot_) return;
+    const SDL_FPoint scale = renderScale(renderer_);
+    if (!(scale.x > 0 && scale.y > 0)) return;
+    const int side = dotSide(radius, scale.y);
+    SDL_Texture* dot = dotOfSide(std::min(side, kLargestDot));
+    if (!dot) return;
+    setModulation(dot, toSdlColor(color), BlendMode::Alpha);
+    if (side > kLargestDot) {
+        SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
+        return issue(dst, [&] { SDL_RenderCopyF(renderer_, dot, nullptr, &dst); });
     }
-    setModulation(dot_.get(), toSdlColor(color), BlendMode::Alpha);
-    SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
-    issue(dst, [&] { SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst); });
+    const SDL_Rect at{int(std::lround(centre.x * scale.x - float(side) / 2)), int(std::lround(centre.y * scale.y - float(side) / 2)), side, side};
+    const SDL_FRect reach{float(at.x) / scale.x, float(at.y) / scale.y, float(side) / scale.x, float(side) / scale.y};
+    issue(reach, [&] { atPixelScale(renderer_, [&] { SDL_RenderCopy(renderer_, dot, nullptr, &at); }); });
 }
 
 SDL_FRect Painter::screenRect() const {

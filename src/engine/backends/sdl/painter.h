@@ -50,6 +50,9 @@ public:
     void drawLight(const Light& light);
     // A round dot with a soft rim, blended over what is drawn (particles).
     void drawDot(SDL_FPoint centre, float radius, Color color);
+    // Whether a dot of that radius is copied from a picture of its own size onto whole pixels, so that a
+    // clip cuts it as it cuts any unscaled copy; a larger one is scaled from the largest.
+    static bool dotUnscaled(float radius, float pixelsPerUnit) { return dotSide(radius, pixelsPerUnit) <= kLargestDot; }
     // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels,
     // which also adds `lightsFirst`: the same as drawLight for each of them and then the grade.
     void drawColorGrade(const ColorGrade& grade, std::span<const Light> lightsFirst = {});
@@ -111,7 +114,10 @@ private:
     static constexpr std::size_t kDiscSizesKept = 8;
     std::map<int, TexturePtr> discs_;
     std::vector<AddedDisc> added_;  // the lights of a grade in its pass
-    TexturePtr dot_;
+    static int dotSide(float radius, float pixelsPerUnit);
+    static constexpr int kLargestDot = 64;
+    SDL_Texture* dotOfSide(int side);
+    std::map<int, TexturePtr> dots_;  // by side, as discs_
     // Tint, darkening and vignette multiply every pixel: one picture of the screen's size holds their
     // product, made again only when the grade or the size changes, and is laid over in one pass.
     TexturePtr shade_;

@@ -324,6 +324,13 @@ std::vector<SDL_Rect> TextureCache::visibleParts(SDL_Texture* texture) {
     return {SDL_Rect{0, 0, w, h}};
 }
 
+std::vector<SDL_Rect> TextureCache::opaqueParts(SDL_Texture* texture) {
+    if (const PictureCoverage* map = coverageOf(texture)) return map->opaque();
+    int w = 0, h = 0;
+    if (!isOpaque(texture) || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {};
+    return {SDL_Rect{0, 0, w, h}};
+}
+
 void TextureCache::clear() {
     dropPrefetches();
     textures_.clear();

@@ -90,6 +90,9 @@ public:
     // rectangles of its coverage map, else its whole rectangle; none for null. A moving picture changes
     // only these parts of the screen.
     static std::vector<SDL_Rect> visibleParts(SDL_Texture* texture);
+    // Rectangles of its pixels, in the same way, that are all fully opaque (the whole picture when every
+    // pixel is; none where that is not known).
+    static std::vector<SDL_Rect> opaqueParts(SDL_Texture* texture);
 
     std::size_t bytes() const { return textures_.bytes(); }
     std::size_t count() const { return textures_.size(); }
