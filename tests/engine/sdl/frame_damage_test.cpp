@@ -108,6 +108,33 @@ TEST(FrameDamageTest, ARequestThatStartsOrStopsBeingHiddenDamagesTheWholeWindow)
     EXPECT_FALSE(damage.compare(frameOf({hidden}), {1, 1})) << "after forget() the next frame is drawn whole";
 }
 
+// A rain's hundred drops keep a box each when only what lies over the world's picture moved (each box is
+// then a copy from that picture); under it, every box draws the world again, and they are gathered coarsely.
+TEST(FrameDamageTest, ManyDropsOverTheWorldsPictureKeepABoxEach) {
+    for (bool over : {true, false}) {
+        RequestTrace world = request(1, kScreen), rain = request(1, {});
+        rain.overPicture = over;
+        rain.parts = 100;
+        std::vector<PixelBox> before, after;
+        for (int i = 0; i < 100; ++i) {
+            const int x = 4 + (i % 10) * 39, y = 3 + (i / 10) * 29;
+            before.push_back({x, y, x + 6, y + 6});
+            after.push_back({x, y + 9, x + 6, y + 15});
+        }
+        FrameDamage damage;
+        damage.compare(frameOf({world, rain}, before), {1, 1});
+        rain.fingerprint = 2;
+        const auto got = damage.compare(frameOf({world, rain}, after), {1, 1});
+        EXPECT_EQ(damage.onlyOverPicture(), over);
+        if (over) {
+            ASSERT_TRUE(got) << "the drops cover a fraction of the screen";
+            EXPECT_EQ(got->size(), 200u) << "each drop's two places are apart";
+        } else {
+            EXPECT_TRUE(!got || got->size() <= FrameDamage::kMaxBoxes) << describe(got);
+        }
+    }
+}
+
 TEST(FrameDamageTest, MergedBoxesCoverJustWhatTheBoxesCoverWithoutOverlapping) {
     struct Case {
         const char* what;

@@ -180,3 +180,67 @@ TEST_F(LitGradeTest, AGradeOnBoxesIsTheWholeGradeThereAndNothingElsewhere) {
         EXPECT_NE(whole, before) << where << ": the grade changed nothing";
     }
 }
+
+// Rain is drawn over the graded picture, each drop in the colour the lights and the grade give the pixel at
+// its centre: that looks as the drop drawn under them and graded with the rest, to within the change of
+// light and vignette across a drop, and where a lamp lifts a drop past white (it stops at white over the
+// grade; under it, the light left over lit the pixels behind a see-through drop).
+TEST_F(LitGradeTest, ADropDrawnOverTheGradeInItsLitGradedColourLooksAsOneDrawnUnderIt) {
+    struct Drop {
+        SDL_FPoint centre;
+        Color color;
+    };
+    // In the open, at the corners under the vignette, near the lamp and in its glow, fading out.
+    const std::vector<Drop> drops = {{{60, 20}, {0.93f, 0.96f, 1, 0.95f}}, {{150, 112}, {0.9f, 0.9f, 1, 0.95f}},
+                                     {{8, 110}, {0.3f, 0.5f, 0.9f, 1}},    {{92, 58}, {0.93f, 0.96f, 1, 0.95f}},
+                                     {{112, 70}, {0.85f, 0.9f, 1, 0.5f}},  {{128, 60}, {0.93f, 0.96f, 1, 0.7f}},
+                                     {{80, 45}, {0.4f, 0.5f, 0.7f, 0.9f}},  {{105, 75}, {0.3f, 0.4f, 0.6f, 1}}};
+    constexpr float kRadius = 2.5f;
+    const Light lamp{{95, 60}, 45, Color{1, 0.85f, 0.45f, 1}, 0.7f};
+    struct Case {
+        const char* what;
+        std::vector<Light> lights;
+        Color added;  // fills in additive blending
+        int tolerance;  // on a drop's pixels, in levels: the largest difference and the mean
+        double meanTolerance;
+    };
+    const Case cases[] = {{"unlit", {}, {0, 0, 0, 0}, 4, 1.5}, {"a lamp as in the rain", {lamp}, {0.05f, 0.04f, 0.01f, 0}, 10, 4}};
+    // A grade that dims, as the rain's does: one that brightens stops at white, which a sum of colours under
+    // it reaches sooner than the drop's own colour.
+    const ColorGrade rain{.path = {}, .tint = {0.6f, 0.66f, 0.77f, 1}, .brightness = 0.78f, .saturation = 0.5f, .vignette = 0.45f};
+    const GradeTerms terms = gradeTerms(rain);
+    for (const Case& c : cases) {
+        const SDL_FRect all{0, 0, float(kWidth), float(kHeight)};
+        auto lightAndGrade = [&] {
+            if (c.added.r + c.added.g + c.added.b > 0) painter.fillRect(all, Color{c.added.r, c.added.g, c.added.b, 1}, BlendMode::Additive);
+            painter.drawColorGrade(rain, c.lights);
+        };
+        startPicture();
+        lightAndGrade();
+        const std::vector<Uint32> plain = pixels();
+        startPicture();
+        for (const Drop& d : drops) painter.drawDot(d.centre, kRadius, d.color);
+        lightAndGrade();
+        const std::vector<Uint32> under = pixels();
+        startPicture();
+        lightAndGrade();
+        for (const Drop& d : drops) {
+            const float keep = vignetteKeep(int(d.centre.x * kScale), int(d.centre.y * kScale), kPictureW, kPictureH, terms.vignette);
+            painter.drawDot(d.centre, kRadius, litAndGraded(d.color, d.centre, c.lights, c.added, terms, keep));
+        }
+        const std::vector<Uint32> over = pixels();
+        int largest = 0, shown = 0;
+        long total = 0;
+        for (std::size_t i = 0; i < under.size(); ++i) {
+            if (under[i] == plain[i]) continue;  // no drop there
+            ++shown;
+            largest = std::max(largest, difference(under[i], over[i]));
+            total += difference(under[i], over[i]);
+        }
+        ASSERT_GT(shown, int(drops.size()) * 6) << c.what << ": the drops showed too little to tell";
+        const double mean = double(total) / shown;
+        EXPECT_LE(largest, c.tolerance) << c.what;
+        EXPECT_LE(mean, c.meanTolerance) << c.what;
+        std::printf("%s: largest difference %d, mean %.2f over %d pixels\n", c.what, largest, mean, shown);
+    }
+}

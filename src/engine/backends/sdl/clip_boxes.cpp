@@ -9,7 +9,7 @@ void ClipBoxes::set(std::vector<SDL_Rect> boxes) {
     boxes_ = std::move(boxes);
     if (boxes_.size() > kFiledFrom) grid_.build(boxes_);
     active_ = true;
-    clipped_ = boxes_.size();
+    clipped_ = kUnknown;
 }
 
 void ClipBoxes::clear() {
@@ -31,7 +31,7 @@ SDL_Rect ClipBoxes::toPixels(const SDL_FRect& reach) const {
 void ClipBoxes::clipTo(std::size_t box) {
     if (clipped_ == box) return;
     // SDL takes a clip rectangle in drawing coordinates and scales it: at a scale of one it is in pixels.
-    atPixelScale(renderer_, [&] { SDL_RenderSetClipRect(renderer_, &boxes_[box]); });
+    atPixelScale(renderer_, [&] { SDL_RenderSetClipRect(renderer_, box < boxes_.size() ? &boxes_[box] : nullptr); });
     clipped_ = box;
 }
 

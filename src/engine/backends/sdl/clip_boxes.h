@@ -29,12 +29,17 @@ public:
     bool active() const { return active_; }
     const std::vector<SDL_Rect>& boxes() const { return boxes_; }
     // The renderer's clip was reset (another target came between): the next call sets it again.
-    void forgetClip() { clipped_ = boxes_.size(); }
+    void forgetClip() { clipped_ = kUnknown; }
 
     // Whether a call of that reach would be made at all.
-    bool meets(const SDL_FRect& reach) const {
+    bool meets(const SDL_FRect& reach) {
         if (!active_) return true;
         const SDL_Rect pixels = toPixels(reach);
+        bool met = false;
+        if (boxes_.size() > kFiledFrom) {
+            grid_.meeting(pixels, [&](std::size_t) { met = true; });
+            return met;
+        }
         for (const SDL_Rect& box : boxes_)
             if (SDL_HasIntersection(&pixels, &box)) return true;
         return false;
@@ -45,7 +50,11 @@ public:
         if (!active_) return draw();
         const SDL_Rect pixels = toPixels(reach);
         if (boxes_.size() > kFiledFrom) return grid_.meeting(pixels, [&](std::size_t i) {
-            clipTo(i);
+            // A call wholly inside its box needs no clip: a rain's drops are, and then share one state.
+            const SDL_Rect& box = boxes_[i];
+            const bool inside = pixels.x >= box.x && pixels.y >= box.y && pixels.x + pixels.w <= box.x + box.w &&
+                                pixels.y + pixels.h <= box.y + box.h;
+            clipTo(inside ? boxes_.size() : i);
             draw();
         });
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -65,7 +74,9 @@ private:
     std::vector<SDL_Rect> boxes_;
     BoxGrid grid_;
     bool active_ = false;
-    std::size_t clipped_ = 0;  // the box the renderer is clipped to, boxes_.size() for none
+    // The box the renderer is clipped to: boxes_.size() for none, kUnknown when it may be either.
+    static constexpr std::size_t kUnknown = SIZE_MAX;
+    std::size_t clipped_ = kUnknown;
 };
 
 }  // namespace engine

@@ -92,6 +92,14 @@ std::vector<PixelBox> joinCheaply(std::vector<PixelBox> boxes) {
     return boxes;
 }
 
+bool anyOverlap(std::vector<PixelBox>& boxes) {
+    std::sort(boxes.begin(), boxes.end(), [](const PixelBox& a, const PixelBox& b) { return a.left < b.left; });
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j)
+            if (overlaps(boxes[i], boxes[j])) return true;
+    return false;
+}
+
 // Each box less what `holes` cover, in up to four pieces per hole.
 std::vector<PixelBox> cutAround(std::vector<PixelBox> boxes, const std::vector<PixelBox>& holes) {
     for (const PixelBox& hole : holes) {
@@ -169,7 +177,7 @@ std::vector<PixelBox> unionOf(std::vector<PixelBox> boxes) {
 std::vector<PixelBox> mergeBoxes(std::vector<PixelBox> boxes, std::vector<PixelBox> held) {
     held = joinOverlapping(std::move(held));
     boxes = cutAround(joinCheaply(std::move(boxes)), held);
-    boxes = unionOf(std::move(boxes));
+    if (anyOverlap(boxes)) boxes = unionOf(std::move(boxes));
     boxes.insert(boxes.end(), held.begin(), held.end());
     return boxes;
 }

@@ -53,20 +53,12 @@ void FrameRenderer::drawOverGrade(const DrawFrame& frame) {
         const DrawRequest& r = frame.requests[i];
         for (uint32_t d = r.index; d < r.index + r.count && d < frame.dots.size(); ++d) {
             const DrawDot& dot = frame.dots[d];
-            // The light the pixel at its centre gets, as a light's disc adds it (see lightFalloff).
-            Color lit{dot.color.r + underAdded_.r, dot.color.g + underAdded_.g, dot.color.b + underAdded_.b, dot.color.a};
-            for (const Light& light : underLights_) {
-                if (!(light.radius > 0) || !(light.intensity > 0)) continue;
-                const float distance = std::hypot(dot.centre.x - light.centre.x, dot.centre.y - light.centre.y) / light.radius;
-                const float near = 1 - std::min(1.0f, distance), weight = near * near * light.color.a;
-                lit.r += clamp01(light.color.r * light.intensity) * weight;
-                lit.g += clamp01(light.color.g * light.intensity) * weight;
-                lit.b += clamp01(light.color.b * light.intensity) * weight;
-            }
-            lit = {clamp01(lit.r), clamp01(lit.g), clamp01(lit.b), lit.a};
+            // In a frame drawn in parts, a drop outside its boxes (one behind the dialogue box) is left out.
+            if (!clip_.meets({dot.centre.x - dot.radius, dot.centre.y - dot.radius, 2 * dot.radius, 2 * dot.radius})) continue;
             const int x = std::clamp(int(dot.centre.x * scale.x), 0, width - 1), y = std::clamp(int(dot.centre.y * scale.y), 0, height - 1);
             const float keep = terms.vignette > 0 ? vignetteKeep(x, y, width, height, terms.vignette) : 1.0f;
-            painter_.drawDot({dot.centre.x, dot.centre.y}, dot.radius, gradedColor(terms, lit, keep));
+            const SDL_FPoint centre{dot.centre.x, dot.centre.y};
+            painter_.drawDot(centre, dot.radius, litAndGraded(dot.color, centre, underLights_, underAdded_, terms, keep));
         }
     }
 }

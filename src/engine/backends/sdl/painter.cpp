@@ -349,6 +349,20 @@ std::optional<Painter::PlacedLight> Painter::place(const Light& light, float pix
     return PlacedLight{side, corner, tint};
 }
 
+Color litAndGraded(Color color, SDL_FPoint at, std::span<const Light> lights, Color added, const GradeTerms& terms, float keep) {
+    Color lit{color.r + added.r, color.g + added.g, color.b + added.b, color.a};
+    for (const Light& light : lights) {
+        if (!(light.radius > 0) || !(light.intensity > 0)) continue;
+        // As its disc adds it (see lightFalloff).
+        const float distance = std::hypot(at.x - light.centre.x, at.y - light.centre.y) / light.radius;
+        const float near = 1 - std::min(1.0f, distance), weight = near * near * light.color.a;
+        lit.r += clamp01(light.color.r * light.intensity) * weight;
+        lit.g += clamp01(light.color.g * light.intensity) * weight;
+        lit.b += clamp01(light.color.b * light.intensity) * weight;
+    }
+    return gradedColor(terms, {clamp01(lit.r), clamp01(lit.g), clamp01(lit.b), lit.a}, keep);
+}
+
 void Painter::drawLight(const Light& light) {
     const std::optional<PlacedLight> placed = place(light, renderScale(renderer_).y);
     if (!placed) return;

@@ -39,6 +39,10 @@ struct Light {
     float intensity = 1;
 };
 
+// The colour (0..1) a pixel of `color` at `at` comes out with once `lights` and `added` (fills laid on in
+// additive blending) are added to it and `terms` grade it where the vignette keeps `keep`; alpha is kept.
+Color litAndGraded(Color color, SDL_FPoint at, std::span<const Light> lights, Color added, const GradeTerms& terms, float keep);
+
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
