@@ -166,7 +166,7 @@ void FrameRenderer::drawOrKeepAsked(const DrawFrame& frame, std::size_t i) {
         drawRequest(frame, r);
         // Drawn on the window, the grade is followed by what falls over it; in the world's picture, that
         // comes once the picture is laid over the window.
-        if (i == gradeAt_ && SDL_GetRenderTarget(renderer_) != worldPicture_.get()) drawOverGrade(frame);
+        if (i == gradeAt_ && !SDL_GetRenderTarget(renderer_)) drawOverGrade(frame);
         return;
     }
     // Its tiles stay asked for, so they are here when what hides them goes.
