@@ -159,8 +159,16 @@ bool FrameRenderer::traceOf(const DrawFrame& frame, float pictureScale, FrameTra
         if (r.kind == DrawKind::Particles && r.index + r.count <= frame.dots.size()) {
             t.firstPart = uint32_t(trace.parts.size());
             t.parts = r.count;
-            for (uint32_t d = r.index; d < r.index + r.count; ++d)
-                trace.parts.push_back(clampTo(dotReach(frame.dots[d], overGrade_[i] ? DrawLayer::Screen : r.layer, s), trace.screen));
+            for (uint32_t d = r.index; d < r.index + r.count; ++d) {
+                const DrawDot& dot = frame.dots[d];
+                PixelBox reach = dotReach(dot, r.layer, s);
+                if (overGrade_[i] && !t.cutBadly) {
+                    // Copied unscaled onto the window: exactly these pixels.
+                    const SDL_Rect at = Painter::dotPixels({dot.centre.x, dot.centre.y}, dot.radius, window);
+                    reach = {at.x, at.y, at.x + at.w, at.y + at.h};
+                }
+                trace.parts.push_back(clampTo(reach, trace.screen));
+            }
         }
     }
     hideDotsUnderOpaqueParts(frame, window, trace);

@@ -412,6 +412,11 @@ SDL_Texture* Painter::dotOfSide(int side) {
     return dot ? (dots_[side] = std::move(dot)).get() : nullptr;
 }
 
+SDL_Rect Painter::dotPixels(SDL_FPoint centre, float radius, SDL_FPoint scale) {
+    const int side = dotSide(radius, scale.y);
+    return {int(std::lround(centre.x * scale.x - float(side) / 2)), int(std::lround(centre.y * scale.y - float(side) / 2)), side, side};
+}
+
 void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
     if (!(radius > 0) || !std::isfinite(centre.x + centre.y + radius)) return;
     const SDL_FPoint scale = renderScale(renderer_);
@@ -424,7 +429,7 @@ void Painter::drawDot(SDL_FPoint centre, float radius, Color color) {
         SDL_FRect dst{centre.x - radius, centre.y - radius, radius * 2, radius * 2};
         return issue(dst, [&] { SDL_RenderCopyF(renderer_, dot, nullptr, &dst); });
     }
-    const SDL_Rect at{int(std::lround(centre.x * scale.x - float(side) / 2)), int(std::lround(centre.y * scale.y - float(side) / 2)), side, side};
+    const SDL_Rect at = dotPixels(centre, radius, scale);
     const SDL_FRect reach{float(at.x) / scale.x, float(at.y) / scale.y, float(side) / scale.x, float(side) / scale.y};
     issue(reach, [&] { atPixelScale(renderer_, [&] { SDL_RenderCopy(renderer_, dot, nullptr, &at); }); });
 }

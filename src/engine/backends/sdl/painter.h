@@ -57,6 +57,8 @@ public:
     // Whether a dot of that radius is copied from a picture of its own size onto whole pixels, so that a
     // clip cuts it as it cuts any unscaled copy; a larger one is scaled from the largest.
     static bool dotUnscaled(float radius, float pixelsPerUnit) { return dotSide(radius, pixelsPerUnit) <= kLargestDot; }
+    // The target pixels such a dot is copied onto at `scale` pixels per drawing unit.
+    static SDL_Rect dotPixels(SDL_FPoint centre, float radius, SDL_FPoint scale);
     // Over the whole drawing area; draw it last. On a picture of ours (the world's) in one pass over its pixels,
     // which also adds `lightsFirst`: the same as drawLight for each of them and then the grade.
     void drawColorGrade(const ColorGrade& grade, std::span<const Light> lightsFirst = {});
