@@ -222,7 +222,7 @@ void FrameRenderer::drawBoxes(const DrawFrame& frame, const std::vector<SDL_Rect
     text_.clipTo(&clip_);
     worldScale_ = windowScale_;
     if (ownPicture) {
-        const SDL_Point window{int(std::lround(screen_.x * renderScale(renderer_).x)), int(std::lround(screen_.y * renderScale(renderer_).y))};
+        const SDL_Point window = windowPixels();
         std::vector<SDL_Rect> inPicture;
         for (const SDL_Rect& b : boxes) {
             // The boxes lie on whole blocks, so these products divide exactly.

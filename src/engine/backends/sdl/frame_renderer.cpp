@@ -15,8 +15,6 @@ namespace {
 
 SDL_FRect toSdl(const DrawRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-Light lightOf(const DrawRequest& r) { return {{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity}; }
-
 // Whether the requests after `at` up to a colour grade are all lights.
 bool onlyLightsUntilGrade(const DrawFrame& frame, std::size_t at) {
     for (std::size_t i = at + 1; i < frame.requests.size(); ++i)
@@ -25,6 +23,8 @@ bool onlyLightsUntilGrade(const DrawFrame& frame, std::size_t at) {
 }
 
 }  // namespace
+
+Light FrameRenderer::lightOf(const DrawRequest& r) { return {{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity}; }
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), painter_(renderer), textures_(std::make_unique<TextureCache>(renderer)), text_(renderer), clip_(renderer) {}

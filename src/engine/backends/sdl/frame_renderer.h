@@ -54,6 +54,8 @@ private:
     void drawRequest(const DrawFrame& frame, const DrawRequest& request);
     // Request i drawn, or when hidden under a cover only its tiles asked for.
     void drawOrKeepAsked(const DrawFrame& frame, std::size_t i);
+    // A light request as the painter takes it.
+    static Light lightOf(const DrawRequest& request);
     // The first request drawn on the window after the world's own picture.
     static bool endsWorldPicture(const DrawRequest& request);
     // The frame as FrameDamage compares it, and the blocks of window pixels its boxes must be made of (those

@@ -35,7 +35,7 @@ void FrameRenderer::placeOverGrade(const DrawFrame& frame) {
     if (gradeAt_ == kNoGrade) return;
     for (std::size_t i = from; i < grade; ++i) {
         const DrawRequest& r = frame.requests[i];
-        if (r.kind == DrawKind::Light) underLights_.push_back({{r.rect.x, r.rect.y}, r.rect.w, r.style.tint, r.intensity});
+        if (r.kind == DrawKind::Light) underLights_.push_back(lightOf(r));
         if (r.kind == DrawKind::Fill) {
             const Color c = r.style.tint;
             underAdded_ = {underAdded_.r + clamp01(c.r) * c.a, underAdded_.g + clamp01(c.g) * c.a, underAdded_.b + clamp01(c.b) * c.a, 0};
@@ -46,8 +46,10 @@ void FrameRenderer::placeOverGrade(const DrawFrame& frame) {
 void FrameRenderer::drawOverGrade(const DrawFrame& frame) {
     if (gradeAt_ == kNoGrade || hidden_[gradeAt_]) return;
     const GradeTerms terms = gradeTerms(frame.grades[frame.requests[gradeAt_].index]);
-    const SDL_FPoint scale = renderScale(renderer_);
-    const int width = std::max(1, int(std::lround(screen_.x * scale.x))), height = std::max(1, int(std::lround(screen_.y * scale.y)));
+    // Drawn on the window: its pixels, for the vignette.
+    const SDL_FPoint scale = windowPixelScale_;
+    const SDL_Point window = windowPixels();
+    const int width = std::max(1, window.x), height = std::max(1, window.y);
     for (std::size_t i = 0; i < gradeAt_; ++i) {
         if (!overGrade_[i] || hidden_[i]) continue;
         const DrawRequest& r = frame.requests[i];

@@ -353,9 +353,9 @@ Color litAndGraded(Color color, SDL_FPoint at, std::span<const Light> lights, Co
     Color lit{color.r + added.r, color.g + added.g, color.b + added.b, color.a};
     for (const Light& light : lights) {
         if (!(light.radius > 0) || !(light.intensity > 0)) continue;
-        // As its disc adds it (see lightFalloff).
-        const float distance = std::hypot(at.x - light.centre.x, at.y - light.centre.y) / light.radius;
-        const float near = 1 - std::min(1.0f, distance), weight = near * near * light.color.a;
+        // As its disc adds it: a disc's corners lie at a radial distance of one.
+        const float distance = std::hypot(at.x - light.centre.x, at.y - light.centre.y) / (light.radius * std::sqrt(2.0f));
+        const float weight = lightFalloff(distance) * light.color.a;
         lit.r += clamp01(light.color.r * light.intensity) * weight;
         lit.g += clamp01(light.color.g * light.intensity) * weight;
         lit.b += clamp01(light.color.b * light.intensity) * weight;
@@ -394,22 +394,21 @@ void Painter::prepareColorGrade(const ColorGrade& grade, int width, int height) 
     if (drawsInSoftware(renderer_)) gradePass_.prepare(width, height, gradeTerms(grade));
 }
 
-SDL_Texture* Painter::discOfSide(int side) {
-    if (auto it = discs_.find(side); it != discs_.end()) return it->second.get();
+SDL_Texture* Painter::radialOfSide(std::map<int, TexturePtr>& held, int side, float (*alphaAt)(float)) {
+    if (auto it = held.find(side); it != held.end()) return it->second.get();
     // A zoom makes a new size every frame: the sizes of the moment are kept, not every size ever seen.
-    if (discs_.size() >= kDiscSizesKept) discs_.clear();
-    TexturePtr disc = whiteWithAlpha(renderer_, side, radialAlpha(side, lightFalloff));
-    return disc ? (discs_[side] = std::move(disc)).get() : nullptr;
+    if (held.size() >= kDiscSizesKept) held.clear();
+    TexturePtr made = whiteWithAlpha(renderer_, side, radialAlpha(side, alphaAt));
+    return made ? (held[side] = std::move(made)).get() : nullptr;
 }
+
+SDL_Texture* Painter::discOfSide(int side) { return radialOfSide(discs_, side, lightFalloff); }
 
 int Painter::dotSide(float radius, float pixelsPerUnit) { return std::max(1, int(std::lround(2 * radius * pixelsPerUnit))); }
 
 SDL_Texture* Painter::dotOfSide(int side) {
-    if (auto it = dots_.find(side); it != dots_.end()) return it->second.get();
-    if (dots_.size() >= kDiscSizesKept) dots_.clear();
     // Opaque to 80 % of the radius, then a short ramp: round at any size without a hard pixel edge.
-    TexturePtr dot = whiteWithAlpha(renderer_, side, radialAlpha(side, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); }));
-    return dot ? (dots_[side] = std::move(dot)).get() : nullptr;
+    return radialOfSide(dots_, side, [](float d) { return clamp01((1 - d * std::sqrt(2.0f)) * 5); });
 }
 
 SDL_Rect Painter::dotPixels(SDL_FPoint centre, float radius, SDL_FPoint scale) {

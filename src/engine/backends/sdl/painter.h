@@ -105,6 +105,8 @@ private:
 
     SDL_Renderer* renderer_;
     ClipBoxes* clip_ = nullptr;
+    // A white picture of that side whose alpha is alphaAt(radialDistance), from `held` (by side) or made.
+    SDL_Texture* radialOfSide(std::map<int, TexturePtr>& held, int side, float (*alphaAt)(float));
     // Light discs by their side in pixels; a larger light is scaled from the largest.
     SDL_Texture* discOfSide(int side);
     // Where and how a light's disc is added: its side, its top-left pixel when shown unscaled, its tint.

@@ -286,10 +286,9 @@ TextureCache::Held TextureCache::load(const Ask& ask) {
 // Pictures decode in RGBA byte order, but the software renderer copies and blends fast only a texture whose
 // channels lie as the window's (0x00RRGGBB): any other it reorders pixel by pixel on every copy. The bytes
 // are reordered where they lie, so no second copy of a large picture is made; the surface is used up.
-TexturePtr TextureCache::inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface) {
+TexturePtr TextureCache::inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque) {
     if (surface->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_MUSTLOCK(surface))
         return TexturePtr(SDL_CreateTextureFromSurface(renderer, surface));
-    const bool opaque = hasOnlyOpaquePixels(surface);
     for (int y = 0; y < surface->h; ++y) {
         Uint8* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x, pixel += 4) std::swap(pixel[0], pixel[2]);
@@ -303,11 +302,14 @@ TexturePtr TextureCache::inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surf
 // SDL copies the pixels; the caller frees the surface right after, so one copy stays.
 TextureCache::Held TextureCache::toTexture(SDL_Surface* surface) {
     Held held;
-    if (surface) held.texture = inWindowOrder(renderer_, surface);
+    if (!surface) return held;
+    // The swap leaves each pixel's alpha where it was.
+    const bool opaque = hasOnlyOpaquePixels(surface);
+    held.texture = inWindowOrder(renderer_, surface, opaque);
     SDL_Texture* texture = held.texture.get();
     if (!texture) return held;
     ++loads_;
-    if (hasOnlyOpaquePixels(surface)) {
+    if (opaque) {
         markOpaque(texture);
     } else if ((held.coverage = PictureCoverage::of(surface))) {
         attachCoverage(texture, held.coverage.get());

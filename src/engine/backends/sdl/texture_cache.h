@@ -125,8 +125,9 @@ private:
     // Loads the picture (or takes its finished prefetch) and keeps it.
     SDL_Texture* store(const Ask& ask);
     Held toTexture(SDL_Surface* surface);
-    // The surface as a texture in the window's channel order, without alpha when none of it is see-through.
-    static TexturePtr inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface);
+    // The surface as a texture in the window's channel order, without alpha when none of it is see-through
+    // (`opaque`, hasOnlyOpaquePixels of it).
+    static TexturePtr inWindowOrder(SDL_Renderer* renderer, SDL_Surface* surface, bool opaque);
     std::string tileKey(const SvgTiles& tiles, int column, int row) const;
     void startPrefetches();
     bool prefetchDone(const std::string& key) const;
